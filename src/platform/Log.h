@@ -12,8 +12,9 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 class LogSubscription;
 
 class Log {
-public:
-    using Subscriber = std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
+  public:
+    using Subscriber =
+        std::function<void(const std::string& text, const std::string& stackTrace, LogType type)>;
 
     static void Info(std::string_view text) { Write(LogType::Log, text); }
     static void Warn(std::string_view text) { Write(LogType::Warning, text); }
@@ -30,7 +31,7 @@ public:
 };
 
 class LogSubscription {
-public:
+  public:
     LogSubscription() = default;
     explicit LogSubscription(int id) : id_(id) {}
     LogSubscription(LogSubscription&& other) noexcept : id_(other.id_) { other.id_ = 0; }
@@ -40,7 +41,7 @@ public:
     ~LogSubscription() { Reset(); }
     void Reset();
 
-private:
+  private:
     int id_ = 0;
 };
 

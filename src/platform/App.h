@@ -1,0 +1,67 @@
+#pragma once
+// The frame loop with two backends: a real SDL window (vsync) or headless (offscreen, virtual clock).
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+
+struct SDL_Renderer;
+
+namespace platform {
+
+struct AppConfig {
+    bool headless = false;
+    int windowWidth = 540,
+        windowHeight = 960;  // initial window size in pixels (sdl); headless canvas is 720x1280
+    std::string title = "Merge Duo";
+};
+
+class App {
+  public:
+    static App& Instance();
+    ~App();
+
+    // False + one clear log line when no window can be made.
+    bool Start(const AppConfig& config);
+    bool Headless() const;
+    // Engine objects, updated every frame in creation order.
+    GameObject& CreateObject(std::string name);
+    // Runs one frame: deliver host calls posted from other threads, poll/queue input, hand input events
+    // to the input handler, update every object, draw, present. Returns false once quit was requested.
+    bool RunFrame();
+    // RunFrame until quit; returns the exit code.
+    int Run();
+    void RequestQuit(int exitCode = 0);
+    bool QuitRequested() const;
+    // Calls OnApplicationQuit on every component, destroys the objects, closes the window.
+    void Shutdown();
+
+    // Real events and injected ones go through the same queue and the same handler.
+    void InjectInput(const InputEvent& event);  // delivered at the next RunFrame, before Update
+    void SetInputHandler(std::function<void(const InputEvent&)> handler);
+    void AddInputObserver(std::function<void(const InputEvent&, int64_t frame)> observer);  // for --record
+
+    // The renderer is a real window's (sdl, vsync) or an offscreen software renderer of 720x1280
+    // (headless). No logical size is set: the draw callback gets the pixel size and the UI scales.
+    SDL_Renderer* Renderer();
+    void PixelSize(int& w, int& h) const;
+    void SetDrawCallback(std::function<void(SDL_Renderer*, int pixelWidth, int pixelHeight)> draw);
+    // Renders one frame offscreen (software) at 720x1280 and saves it as PNG; false + log on failure.
+    bool SavePNG(const std::filesystem::path& file);
+    bool Focused() const;
+
+    // Design canvas size.
+    static constexpr int kCanvasWidth = 720;
+    static constexpr int kCanvasHeight = 1280;
+
+  private:
+    App();
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+}  // namespace platform

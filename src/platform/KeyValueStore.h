@@ -1,0 +1,51 @@
+#pragma once
+// The key-value settings store over SQLite: every value in memory, changes written by a writer
+// thread in one transaction per Commit.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace platform {
+
+class KeyValueStore {
+  public:
+    using Value = std::variant<int32_t, std::string>;
+    static KeyValueStore& Instance();
+    KeyValueStore();
+    ~KeyValueStore();  // Close()
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    // Opens (creating) the database; WAL journal, synchronous=FULL. Whole table read into memory.
+    // A file that cannot be opened or fails PRAGMA integrity_check (or isn't a database) is renamed
+    // aside as "<name>.damaged-YYYYMMDD-HHMMSS" (never deleted), a fresh one is created, one Log::Error.
+    bool Open(const std::filesystem::path& file);
+    bool IsOpen() const;
+    bool HasKey(const std::string& key) const;
+    int32_t GetInt(const std::string& key, int32_t defaultValue) const;  // a string value -> default
+    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
+    void SetInt(const std::string& key, int32_t value);  // memory now; disk at the next Commit
+    void SetString(const std::string& key, const std::string& value);
+    void DeleteKey(const std::string& key);
+    // Hands every change since the last Commit to the writer thread as ONE transaction; never blocks on disk.
+    void Commit();
+    // Blocks until every handed-off transaction is on disk (quit, tests).
+    void WaitIdle();
+    // Commit + WaitIdle + close.
+    void Close();
+    std::vector<std::pair<std::string, Value>> All() const;  // sorted by key
+
+  private:
+    class Writer;
+    std::map<std::string, Value> values_;
+    std::map<std::string, std::optional<Value>> pending_;  // nullopt = delete
+    std::unique_ptr<Writer> writer_;
+};
+
+}  // namespace platform
