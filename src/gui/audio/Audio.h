@@ -1,0 +1,56 @@
+#pragma once
+// Sound clips by resource path ("Sound/click" -> .wav/.ogg), over SDL2_mixer. Headless: never opens an
+// audio device, but every call still reaches the trace callback.
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace gui {
+
+class Audio {
+  public:
+    static Audio& Instance();
+    void Init(bool headless);
+    void Shutdown();  // closes the device and frees clips
+
+    void PlayOneShot(std::string_view clipPath, float volumeScale = 1);
+    void StopOneShots();
+
+    int CreateLoop();  // a looping source; returns its id
+    void SetLoopClip(int source, std::string_view clipPath);
+    void PlayLoop(int source);
+    void StopLoop(int source);
+    void SetLoopVolume(int source, float volume);
+
+    void SetTrace(std::function<void(const std::string& event)> trace);  // "play Sound/click 1.0"
+
+  private:
+    Audio() = default;
+    ~Audio();
+    struct Loop {
+        std::string clip;
+        float volume = 1;
+        bool playing = false;
+        int channel = -1;
+    };
+    Mix_Chunk* Clip(const std::string& path);
+    void Trace(const std::string& event);
+    Loop* FindLoop(int source);
+    void StartLoopChannel(Loop& loop);
+
+    bool initialized_ = false;
+    bool headless_ = true;
+    bool deviceOpen_ = false;
+    std::function<void(const std::string&)> trace_;
+    std::map<std::string, Mix_Chunk*, std::less<>> clips_;  // null = missing (logged once)
+    std::map<int, Loop> loops_;
+    int nextLoop_ = 1;
+};
+
+}  // namespace gui

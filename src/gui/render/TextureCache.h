@@ -1,0 +1,46 @@
+#pragma once
+// Image files as textures, cached by (file, pixel size) and shared through ref-counted handles.
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "gui/render/Texture.h"
+#include "gui/render/Types.h"
+
+namespace gui {
+
+class TextureCache {
+  public:
+    static TextureCache& Instance();
+
+    // Textures are created for this renderer; cached ones are dropped when it changes.
+    void SetRenderer(SDL_Renderer* sdl);
+    SDL_Renderer* renderer() const { return sdl_; }
+
+    // An image file: SVG rasterised at exactly pixelWidth x pixelHeight, PNG loaded as-is (0 = natural size).
+    // Missing or broken files: one log line per file, and a soft grey placeholder box.
+    TextureRef LoadImage(const std::filesystem::path& file, int pixelWidth = 0, int pixelHeight = 0);
+    // SVG viewBox / PNG size; 0 x 0 when unreadable.
+    void NaturalSize(const std::filesystem::path& file, int& w, int& h);
+    int liveTextures() const;  // debug counter (tests assert it returns to its start value)
+    void Purge();              // drops textures nobody holds
+
+    // A texture from CPU pixels for this renderer (used by text and particles); nullptr without a renderer.
+    TextureRef FromSurface(SDL_Surface* surface);
+
+  private:
+    TextureCache() = default;
+    TextureRef Placeholder(int w, int h);
+
+    using Key = std::tuple<std::string, int, int>;
+    SDL_Renderer* sdl_ = nullptr;
+    std::map<Key, TextureRef> cache_;
+    std::map<std::string, std::pair<int, int>> naturalSizes_;
+    std::set<std::string> reported_;
+};
+
+}  // namespace gui
