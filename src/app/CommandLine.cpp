@@ -1,0 +1,118 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+
+const char* Usage() {
+    return "usage: mergeduo [--headless] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--lang NAME]\n"
+           "                [--pref KEY=INT | --pref KEY=\"TEXT\"]... [--script FILE|-] [--record FILE]\n"
+           "                [--bench bus|ui] [--gallery] [--help] [--version]\n";
+}
+
+namespace {
+
+bool ParseInt(std::string_view text, int& out) {
+    if (text.empty()) return false;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc{} && p == text.data() + text.size();
+}
+
+bool ValidNow(const std::string& text) {
+    // YYYY-MM-DDTHH:MM:SS
+    static const char* shape = "dddd-dd-ddTdd:dd:dd";
+    if (text.size() != std::strlen(shape)) return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (shape[i] == 'd' ? (text[i] < '0' || text[i] > '9') : text[i] != shape[i]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::optional<PrefOption> ParsePref(const std::string& text) {
+    auto eq = text.find('=');
+    if (eq == std::string::npos || eq == 0) return std::nullopt;
+    PrefOption pref;
+    pref.key = text.substr(0, eq);
+    std::string value = text.substr(eq + 1);
+    int number = 0;
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        pref.value = value.substr(1, value.size() - 2);
+    else if (ParseInt(value, number))
+        pref.value = number;
+    else
+        pref.value = value;
+    return pref;
+}
+
+ParseResult ParseCommandLine(int argc, char** argv) {
+    ParseResult result;
+    Options& o = result.options;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                result.error = "missing value for " + arg;
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--gallery") {
+            o.gallery = true;
+        } else if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--data-dir") {
+            if (!value(o.dataDir)) break;
+        } else if (arg == "--seed") {
+            if (!value(v)) break;
+            uint64_t seed = 0;
+            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), seed);
+            if (ec != std::errc{} || p != v.data() + v.size()) {
+                result.error = "--seed needs a whole number, got \"" + v + "\"";
+                break;
+            }
+            o.seed = seed;
+        } else if (arg == "--now") {
+            if (!value(v)) break;
+            if (!ValidNow(v)) {
+                result.error = "--now needs YYYY-MM-DDTHH:MM:SS, got \"" + v + "\"";
+                break;
+            }
+            o.now = v;
+        } else if (arg == "--lang") {
+            if (!value(o.lang)) break;
+        } else if (arg == "--pref") {
+            if (!value(v)) break;
+            auto pref = ParsePref(v);
+            if (!pref) {
+                result.error = "--pref needs KEY=INT or KEY=\"TEXT\", got \"" + v + "\"";
+                break;
+            }
+            o.prefs.push_back(*pref);
+        } else if (arg == "--script") {
+            if (!value(o.script)) break;
+        } else if (arg == "--record") {
+            if (!value(o.record)) break;
+        } else if (arg == "--bench") {
+            if (!value(o.bench)) break;
+            if (o.bench != "bus" && o.bench != "ui") {
+                result.error = "unknown benchmark \"" + o.bench + "\" (bus, ui)";
+                break;
+            }
+        } else {
+            result.error = "unknown option " + arg;
+            break;
+        }
+    }
+    return result;
+}
+
+}  // namespace app

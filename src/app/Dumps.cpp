@@ -1,0 +1,78 @@
+#include "app/Dumps.h"
+
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "core/Core.h"
+#include "data/PlayerPrefsMgr.h"
+#include "gui/Gui.h"
+#include "platform/Platform.h"
+#include "ui/Ui.h"
+
+namespace app {
+namespace {
+
+std::string Json(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+
+}  // namespace
+
+void SetMessageTrace(bool on) {
+    if (!on) {
+        game::MessageBus::SetTracer(nullptr);
+        return;
+    }
+    game::MessageBus::SetTracer([](const game::IMessage& message) {
+        static std::string line;
+        line.clear();
+        line += "MSG {\"id\":";
+        line += std::to_string(static_cast<int>(message.GetId()));
+        line += ",\"name\":\"";
+        line += game::MsgName(message.GetId());
+        line += "\",\"payload\":";
+        message.WritePayloadJson(line);
+        line += "}\n";
+        std::fwrite(line.data(), 1, line.size(), stdout);
+        std::fflush(stdout);
+    });
+}
+
+std::string DumpPrefs() {
+    nlohmann::json prefs = nlohmann::json::object();
+    for (auto& [key, value] : platform::KeyValueStore::Instance().All()) {
+        if (auto* i = std::get_if<int32_t>(&value))
+            prefs[key] = *i;
+        else
+            prefs[key] = std::get<std::string>(value);
+    }
+    // Values written this second are what the game sees even before they reach the store.
+    game::PlayerPrefsMgr::VisitPending([&](const std::string& key, const int* i, const std::string* s) {
+        if (i) prefs[key] = *i;
+        if (s) prefs[key] = *s;
+    });
+    return Json({{"prefs", prefs}});
+}
+
+std::string DumpWindows() {
+    nlohmann::json windows = nlohmann::json::array();
+    if (game::WindowManager::Instance)
+        for (const auto& w : game::WindowManager::Instance->LiveWindows())
+            windows.push_back({{"pkg", w.pkg}, {"name", w.name}, {"showing", w.showing}});
+    return Json({{"windows", windows}});
+}
+
+bool DumpMode(const std::string& mode, std::string& out, std::string& error) {
+    error = "dump " + mode + ": not available yet (the " + mode + " mode is not built)";
+    return false;
+}
+
+bool DumpUi(const std::string& path, std::string& out, std::string& error) {
+    auto tree = gui::Automation::DumpUi(path, error);
+    if (!tree) return false;
+    out = Json({{"ui", *tree}});
+    return true;
+}
+
+bool ClickPath(const std::string& path, std::string& error) { return gui::Automation::Click(path, error); }
+
+}  // namespace app

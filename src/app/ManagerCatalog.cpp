@@ -1,0 +1,38 @@
+#include "app/ManagerCatalog.h"
+
+#include "services/Services.h"
+#include "ui/Ui.h"
+
+namespace app {
+namespace {
+
+template <class T>
+game::ManagerSlot Slot(const char* name) {
+    return {name, [] { return std::make_unique<T>(); }};
+}
+
+game::ManagerSlot Pending(const char* name) { return {name, {}}; }
+
+}  // namespace
+
+game::ManagerCatalog BuildManagerCatalog() {
+    game::ManagerCatalog c;
+    c.windowManager = Slot<game::WindowManager>("WindowManager");
+    c.splashMgr = Slot<game::SplashMgr>("SplashMgr");
+    c.analyticsMgr = Slot<game::AnalyticsMgr>("AnalyticsMgr");
+    c.features = {
+        Pending("MoreGameMgr"),       Pending("UtilsPkgMgr"),     Pending("TaskMgr"),
+        Pending("AdsMgr"),            Pending("PauseWndMgr"),     Pending("ButtonFlashMgr"),
+        Pending("RankManager"),       Pending("CoinMgr"),         Pending("SoundMgr"),
+        Pending("VibratorMgr"),       Pending("SettingMgr"),      Pending("ReviewMgr"),
+        Pending("ShareMgr"),          Pending("AchievementTipMgr"), Pending("GameServicesHolder"),
+        Pending("ThemeMgr"),          Pending("ChallengeMgr"),    Pending("ExitWndMgr"),
+        Pending("StopWndMgr"),        Pending("LuckySpinMgr"),    Pending("FlyMgr"),
+        Pending("LoadingMgr"),        Pending("TextTipMgr"),      Pending("AutoOpenMgr"),
+        Pending("MenuMgr"),           Pending("ExpMgr"),          Pending("DiceManager"),
+        Pending("DiceWindowManager"), Pending("HexaManager"),
+    };
+    return c;
+}
+
+}  // namespace app

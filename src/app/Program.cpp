@@ -1,0 +1,174 @@
+#include "app/Program.h"
+
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/BusBenchmark.h"
+#include "app/CommandLine.h"
+#include "app/Gallery.h"
+#include "app/InputRecorder.h"
+#include "app/ManagerCatalog.h"
+#include "app/ScriptRunner.h"
+#include "app/UiBenchmark.h"
+#include "core/Core.h"
+#include "data/Data.h"
+#include "data/PlayerPrefsMgr.h"
+#include "gui/Gui.h"
+#include "platform/Platform.h"
+
+#ifndef MERGEDUO_VERSION
+#define MERGEDUO_VERSION "0.0.0"
+#endif
+
+namespace app {
+namespace {
+
+// Ticks the UI toolkit (tweens, delayed calls, transitions, particles) once per engine frame.
+class GuiDriver : public platform::Behaviour {
+public:
+    void Update() override { gui::Automation::UpdateFrame(platform::Time::deltaTime()); }
+};
+
+volatile std::sig_atomic_t gStopSignal = 0;
+void OnStopSignal(int) { gStopSignal = 1; }
+
+bool FixClock(const Options& o) {
+    if (!o.now) return true;
+    std::tm tm{};
+    if (std::sscanf(o.now->c_str(), "%d-%d-%dT%d:%d:%d", &tm.tm_year, &tm.tm_mon, &tm.tm_mday, &tm.tm_hour,
+                    &tm.tm_min, &tm.tm_sec) != 6)
+        return false;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    platform::Time::FixLocalNow(tm);
+    return true;
+}
+
+std::string NowText() {
+    double local = platform::Time::LocalNowSeconds();
+    std::time_t t = static_cast<std::time_t>(local);
+    std::tm tm{};
+    gmtime_r(&t, &tm);  // the value is already on the local scale
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
+    return buf;
+}
+
+void ApplyPrefs(const Options& o) {
+    auto& store = platform::KeyValueStore::Instance();
+    for (const auto& pref : o.prefs) {
+        if (auto* i = std::get_if<int>(&pref.value))
+            store.SetInt(pref.key, *i);
+        else
+            store.SetString(pref.key, std::get<std::string>(pref.value));
+    }
+    if (!o.prefs.empty()) store.Commit();
+}
+
+}  // namespace
+
+int RunProgram(int argc, char** argv) {
+    ParseResult parsed = ParseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "mergeduo: %s\n%s", parsed.error.c_str(), Usage());
+        return 2;
+    }
+    const Options& o = parsed.options;
+    if (o.help) {
+        std::fputs(Usage(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("mergeduo %s\n", MERGEDUO_VERSION);
+        return 0;
+    }
+
+    if (o.bench == "bus") return RunBusBenchmark();
+    if (o.bench == "ui") return RunUiBenchmark();
+
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
+
+    if (!o.dataDir.empty()) platform::Paths::SetDataDir(o.dataDir);
+    if (!platform::Paths::EnsureDataDir()) return 1;
+    platform::Log::OpenFile(platform::Paths::DataDir().string());
+
+    uint64_t seed = o.seed ? *o.seed : static_cast<uint64_t>(std::time(nullptr));
+    platform::Random::Seed(seed);
+    if (!FixClock(o)) {
+        std::fprintf(stderr, "mergeduo: bad --now value\n");
+        return 2;
+    }
+    std::string startedAt = NowText();
+    if (!o.lang.empty()) game::LanguageMgr::SetDeviceLanguageOverride(o.lang);
+
+    auto& store = platform::KeyValueStore::Instance();
+    store.Open(platform::Paths::DataDir() / "prefs.db");
+    ApplyPrefs(o);
+
+    auto& app = platform::App::Instance();
+    platform::AppConfig config;
+    config.headless = o.headless;
+    if (!app.Start(config)) {
+        store.Close();
+        return 1;
+    }
+
+    std::unique_ptr<InputRecorder> recorder;
+    if (!o.record.empty()) {
+        recorder = std::make_unique<InputRecorder>(
+            o.record, "recorded by mergeduo " MERGEDUO_VERSION "; replay: mergeduo --headless --seed " +
+                          std::to_string(seed) + " --now " + startedAt + " --script " + o.record);
+        app.AddInputObserver([rec = recorder.get()](const platform::InputEvent& e, int64_t) { rec->OnInput(e); });
+    }
+
+    // The engine creates the boot component first; the UI toolkit ticks after the game's timer.
+    auto& mainObject = app.CreateObject("main");
+    mainObject.AddComponent<game::MainScript>(mainObject, BuildManagerCatalog());
+    app.CreateObject("gui").AddComponent<GuiDriver>();
+    app.SetDrawCallback([](SDL_Renderer* r, int w, int h) { gui::Automation::DrawFrame(r, w, h); });
+
+    // The desktop host reports the window's pixel size and no top inset, as a phone's bridge would.
+    int pixelW = 720, pixelH = 1280;
+    app.PixelSize(pixelW, pixelH);
+    platform::HostCalls::Post("main", "GameMain",
+                              std::to_string(pixelW) + "," + std::to_string(pixelH) + ",0");
+
+    if (o.gallery) BuildGallery();
+
+    int exitCode = 0;
+    if (!o.script.empty()) {
+        ScriptRunner runner;
+        std::ifstream file;
+        std::istream* in = &std::cin;
+        if (o.script != "-") {
+            file.open(o.script);
+            if (!file) {
+                std::fprintf(stderr, "mergeduo: cannot read script %s\n", o.script.c_str());
+                exitCode = 1;
+                in = nullptr;
+            } else {
+                in = &file;
+            }
+        }
+        if (in && !runner.Run(*in)) exitCode = 1;
+        // A real window stays open for the player after its script; headless runs end with it.
+        if (!app.Headless() && !runner.quitRequested())
+            while (!gStopSignal && app.RunFrame()) {
+            }
+    } else {
+        while (!gStopSignal && app.RunFrame()) {
+        }
+    }
+
+    if (recorder) recorder->Finish();
+    app.Shutdown();
+    store.Close();
+    return exitCode;
+}
+
+}  // namespace app

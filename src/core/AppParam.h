@@ -1,0 +1,26 @@
+#pragma once
+// Screen and layout parameters shared by windows and effects.
+#include <string>
+
+#include "core/Vector2.h"
+
+namespace game {
+
+struct AppParam {
+    static inline int _DefultScreenWidth = 720;
+    static inline int _DefultScreenHeight = 1280;
+    static inline int _DefultTopHeight = 0;
+    static inline int _ScreenWidth = 720;
+    static inline int _ScreenHeight = 1280;
+    // Centre of the usable area in UI units.
+    static inline Vector2 offxy{360, 640};
+    // Render layer of effect objects that must draw above the UI.
+    static inline int _CoinTopLayer = 8;
+    // Opened by the settings window; a setting of the build, overridable by the pref "_PrivacyURL".
+    static inline std::string _PrivacyURL = "https://mergeduo.example.com/privacy";
+
+    static int GUIBaseWidth();
+    static int GUIBaseHeight();
+};
+
+}  // namespace game

@@ -1,0 +1,3 @@
+#pragma once
+// Public header of the ads and platform services.
+#include "services/AnalyticsMgr.h"

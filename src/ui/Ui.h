@@ -1,0 +1,4 @@
+#pragma once
+// Public header of the UI shell.
+#include "ui/SplashMgr.h"
+#include "ui/WindowManager.h"
