@@ -31,6 +31,15 @@ class Renderer {
     void DrawTextureFilled(const TextureRef& tex, const Affine& toScreen, float width, float height,
                            Color tint, float alpha, FillMethod method, float amount);
 
+    // Many small textured squares in one draw call (particles). Positions and sizes in local units,
+    // rotation in radians; additive adds light instead of covering.
+    struct Sprite {
+        float x = 0, y = 0, size = 1, rotation = 0;
+        Color color;
+    };
+    void DrawSprites(const TextureRef& tex, std::span<const Sprite> sprites, const Affine& toScreen,
+                     float alpha, bool additive);
+
     // Clips are axis-aligned in screen space; a pushed clip intersects the current one.
     void PushClip(const Affine& toScreen, float width, float height);
     void PopClip();
@@ -42,13 +51,18 @@ class Renderer {
     void Submit(SDL_Texture* texture);
     void AddVertex(const Affine& m, float x, float y, SDL_Color c, float u = 0, float v = 0);
     void ApplyClip();
+    // Fills the convex outline scratch_ (screen pixels) with a half-pixel soft edge.
+    void FillConvexScreen(SDL_Color c);
+    bool Hidden() const { return clippedOut_; }
 
     SDL_Renderer* sdl_;
     int drawCalls_ = 0;
     std::vector<SDL_Rect> clips_;
+    bool clippedOut_ = false;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     std::vector<float> scratch_;
+    std::vector<int> ringScratch_;
 };
 
 }  // namespace gui

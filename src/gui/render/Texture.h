@@ -1,5 +1,7 @@
 #pragma once
-// A GPU texture with its pixel size. Created by TextureCache / TextLayout; destroyed with the last handle.
+// A GPU texture with its pixel size, created by TextureCache (images, text, particle sprites) and destroyed
+// with its last handle. When its renderer goes away first, the GPU side is released early and the object
+// stays as an empty texture that draws nothing.
 #include <SDL.h>
 
 #include "gui/render/Types.h"
@@ -8,18 +10,22 @@ namespace gui {
 
 class Texture {
   public:
-    Texture(SDL_Texture* texture, int width, int height);
+    Texture(SDL_Renderer* owner, SDL_Texture* texture, int width, int height);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
     SDL_Texture* sdl() const { return texture_; }
+    SDL_Renderer* owner() const { return owner_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    // Number of Texture objects alive (debug counter for leak checks).
-    static int Live();
+
+    static int Live();  // Texture objects alive (leak checks)
+    // Destroys the GPU side of every texture made for `owner` (call before destroying that renderer).
+    static void ReleaseAllFor(SDL_Renderer* owner);
 
   private:
+    SDL_Renderer* owner_;
     SDL_Texture* texture_;
     int width_, height_;
 };

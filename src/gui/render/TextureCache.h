@@ -35,6 +35,7 @@ class TextureCache {
   private:
     TextureCache() = default;
     TextureRef Placeholder(int w, int h);
+    TextureRef Counted(SDL_Surface* surface);  // an image texture, counted by liveTextures()
 
     using Key = std::tuple<std::string, int, int>;
     SDL_Renderer* sdl_ = nullptr;

@@ -1,0 +1,364 @@
+#include "gui/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gui {
+
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+SDL_Color Modulate(Color c, float alpha) {
+    float a = std::clamp(alpha, 0.0f, 1.0f) * float(c.a);
+    return SDL_Color{c.r, c.g, c.b, uint8_t(std::lround(a))};
+}
+
+// Pixels covered by one local unit (geometric mean of the axis scales).
+float ScreenScale(const Affine& m) {
+    return std::sqrt(std::fabs(m.a * m.d - m.b * m.c));
+}
+
+// Segments for a quarter arc of radius r pixels so the chord error stays under a quarter pixel.
+int ArcSegments(float radiusPx) {
+    if (radiusPx <= 0.5f) return 1;
+    float step = 2.0f * std::acos(std::max(-1.0f, 1.0f - 0.25f / radiusPx));
+    return std::clamp(int(std::ceil((kPi / 2) / step)), 2, 48);
+}
+
+float Cross(float ax, float ay, float bx, float by, float cx, float cy) {
+    return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+}
+
+bool InTriangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
+    float d1 = Cross(ax, ay, bx, by, px, py);
+    float d2 = Cross(bx, by, cx, cy, px, py);
+    float d3 = Cross(cx, cy, ax, ay, px, py);
+    bool neg = d1 < 0 || d2 < 0 || d3 < 0;
+    bool pos = d1 > 0 || d2 > 0 || d3 > 0;
+    return !(neg && pos);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+    vertices_.reserve(1024);
+    indices_.reserve(2048);
+    scratch_.reserve(512);
+}
+
+void Renderer::BeginFrame(Color clear) {
+    drawCalls_ = 0;
+    clips_.clear();
+    clippedOut_ = false;
+    if (!sdl_) return;
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(sdl_);
+}
+
+void Renderer::AddVertex(const Affine& m, float x, float y, SDL_Color c, float u, float v) {
+    SDL_Vertex vx;
+    m.Apply(x, y, vx.position.x, vx.position.y);
+    vx.color = c;
+    vx.tex_coord = SDL_FPoint{u, v};
+    vertices_.push_back(vx);
+}
+
+void Renderer::Submit(SDL_Texture* texture) {
+    if (sdl_ && !vertices_.empty() && !clippedOut_) {
+        SDL_RenderGeometry(sdl_, texture, vertices_.data(), int(vertices_.size()),
+                           indices_.empty() ? nullptr : indices_.data(), int(indices_.size()));
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+void Renderer::DrawTexture(const TextureRef& tex, const Rect& src, const Affine& toScreen, float width,
+                           float height, Color tint, float alpha) {
+    if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || tex->width() <= 0 || tex->height() <= 0) return;
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (src.w > 0 && src.h > 0) {
+        u0 = src.x / float(tex->width());
+        v0 = src.y / float(tex->height());
+        u1 = (src.x + src.w) / float(tex->width());
+        v1 = (src.y + src.h) / float(tex->height());
+    }
+    SDL_Color c = Modulate(tint, alpha);
+    AddVertex(toScreen, 0, 0, c, u0, v0);
+    AddVertex(toScreen, width, 0, c, u1, v0);
+    AddVertex(toScreen, width, height, c, u1, v1);
+    AddVertex(toScreen, 0, height, c, u0, v1);
+    indices_ = {0, 1, 2, 0, 2, 3};
+    Submit(tex->sdl());
+}
+
+void Renderer::FillConvexScreen(SDL_Color c) {
+    // scratch_ holds the outline (x, y pairs, screen pixels). A ring half a pixel inside at full colour and
+    // half a pixel outside at zero alpha gives the edge a soft, antialiased look without multisampling.
+    int n = int(scratch_.size() / 2);
+    if (n < 3) return;
+    float area = 0;
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        area += scratch_[2 * i] * scratch_[2 * j + 1] - scratch_[2 * j] * scratch_[2 * i + 1];
+    }
+    if (std::fabs(area) < 1e-6f) return;
+    float orient = area > 0 ? 1.0f : -1.0f;
+    SDL_Color edge = c;
+    edge.a = 0;
+    float cx = 0, cy = 0;
+    for (int i = 0; i < n; ++i) cx += scratch_[2 * i], cy += scratch_[2 * i + 1];
+    cx /= float(n), cy /= float(n);
+    SDL_Vertex center{{cx, cy}, c, {0, 0}};
+    vertices_.push_back(center);
+    for (int i = 0; i < n; ++i) {
+        int prev = (i + n - 1) % n, next = (i + 1) % n;
+        float px = scratch_[2 * i], py = scratch_[2 * i + 1];
+        // Outward normals of the two edges meeting here (screen y down: outward is (dy, -dx) for positive
+        // area).
+        float e1x = px - scratch_[2 * prev], e1y = py - scratch_[2 * prev + 1];
+        float e2x = scratch_[2 * next] - px, e2y = scratch_[2 * next + 1] - py;
+        float l1 = std::hypot(e1x, e1y), l2 = std::hypot(e2x, e2y);
+        float nx = 0, ny = 0;
+        if (l1 > 1e-6f) nx += e1y / l1, ny -= e1x / l1;
+        if (l2 > 1e-6f) nx += e2y / l2, ny -= e2x / l2;
+        float nl = std::hypot(nx, ny);
+        if (nl > 1e-6f) nx = nx / nl * orient * 0.5f, ny = ny / nl * orient * 0.5f;
+        // Clamp the inward step so tiny shapes do not turn inside out.
+        float inX = px - nx, inY = py - ny;
+        vertices_.push_back(SDL_Vertex{{inX, inY}, c, {0, 0}});
+        vertices_.push_back(SDL_Vertex{{px + nx, py + ny}, edge, {0, 0}});
+    }
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        int ii = 1 + 2 * i, io = ii + 1, ji = 1 + 2 * j, jo = ji + 1;
+        indices_.insert(indices_.end(), {0, ii, ji, ii, io, jo, ii, jo, ji});
+    }
+    Submit(nullptr);
+}
+
+void Renderer::FillRect(const Affine& toScreen, float width, float height, Color c, float alpha,
+                        float cornerRadius) {
+    if (Hidden() || alpha <= 0 || width <= 0 || height <= 0) return;
+    SDL_Color col = Modulate(c, alpha);
+    float r = std::min({cornerRadius, width / 2, height / 2});
+    scratch_.clear();
+    auto push = [&](float x, float y) {
+        float sx, sy;
+        toScreen.Apply(x, y, sx, sy);
+        scratch_.push_back(sx);
+        scratch_.push_back(sy);
+    };
+    if (r <= 0) {
+        // Plain rectangles stay hard-edged so adjacent panels tile without seams.
+        AddVertex(toScreen, 0, 0, col);
+        AddVertex(toScreen, width, 0, col);
+        AddVertex(toScreen, width, height, col);
+        AddVertex(toScreen, 0, height, col);
+        indices_ = {0, 1, 2, 0, 2, 3};
+        Submit(nullptr);
+        return;
+    }
+    int segs = ArcSegments(r * ScreenScale(toScreen));
+    const float cxs[4] = {width - r, width - r, r, r};
+    const float cys[4] = {r, height - r, height - r, r};
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = -kPi / 2 + corner * (kPi / 2);  // top-right corner starts pointing up
+        for (int s = 0; s <= segs; ++s) {
+            float ang = start + (kPi / 2) * float(s) / float(segs);
+            push(cxs[corner] + r * std::cos(ang), cys[corner] + r * std::sin(ang));
+        }
+    }
+    FillConvexScreen(col);
+}
+
+void Renderer::FillEllipse(const Affine& toScreen, float width, float height, Color c, float alpha) {
+    if (Hidden() || alpha <= 0 || width <= 0 || height <= 0) return;
+    float rPx = std::max(width, height) / 2 * ScreenScale(toScreen);
+    int segs = ArcSegments(rPx) * 4;
+    scratch_.clear();
+    for (int s = 0; s < segs; ++s) {
+        float ang = 2 * kPi * float(s) / float(segs);
+        float sx, sy;
+        toScreen.Apply(width / 2 * (1 + std::cos(ang)), height / 2 * (1 + std::sin(ang)), sx, sy);
+        scratch_.push_back(sx);
+        scratch_.push_back(sy);
+    }
+    FillConvexScreen(Modulate(c, alpha));
+}
+
+void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Color c, float alpha) {
+    int n = int(xy.size() / 2);
+    if (Hidden() || alpha <= 0 || n < 3) return;
+    SDL_Color col = Modulate(c, alpha);
+    float area = 0;
+    for (int i = 0; i < n; ++i) {
+        int j = (i + 1) % n;
+        area += xy[2 * i] * xy[2 * j + 1] - xy[2 * j] * xy[2 * i + 1];
+    }
+    if (std::fabs(area) < 1e-9f) return;
+    for (int i = 0; i < n; ++i) AddVertex(toScreen, xy[2 * i], xy[2 * i + 1], col);
+    // Ear clipping over the remaining vertex ring; O(n^2), polygons here are small.
+    std::vector<int>& ring = ringScratch_;
+    ring.clear();
+    for (int i = 0; i < n; ++i) ring.push_back(i);
+    float sign = area > 0 ? 1.0f : -1.0f;
+    int guard = 0;
+    while (ring.size() > 3 && guard++ < n * n) {
+        bool clipped = false;
+        int m = int(ring.size());
+        for (int k = 0; k < m; ++k) {
+            int ia = ring[(k + m - 1) % m], ib = ring[k], ic = ring[(k + 1) % m];
+            float ax = xy[2 * ia], ay = xy[2 * ia + 1], bx = xy[2 * ib], by = xy[2 * ib + 1];
+            float cx = xy[2 * ic], cy = xy[2 * ic + 1];
+            if (Cross(ax, ay, bx, by, cx, cy) * sign <= 0) continue;  // reflex or degenerate corner
+            bool empty = true;
+            for (int q = 0; q < m && empty; ++q) {
+                int iq = ring[q];
+                if (iq == ia || iq == ib || iq == ic) continue;
+                if (InTriangle(xy[2 * iq], xy[2 * iq + 1], ax, ay, bx, by, cx, cy)) empty = false;
+            }
+            if (!empty) continue;
+            indices_.insert(indices_.end(), {ia, ib, ic});
+            ring.erase(ring.begin() + k);
+            clipped = true;
+            break;
+        }
+        if (!clipped) {
+            // Self-intersecting input: fan out what is left rather than dropping it.
+            for (size_t k = 1; k + 1 < ring.size(); ++k)
+                indices_.insert(indices_.end(), {ring[0], ring[k], ring[k + 1]});
+            ring.clear();
+        }
+    }
+    if (ring.size() == 3) indices_.insert(indices_.end(), {ring[0], ring[1], ring[2]});
+    Submit(nullptr);
+}
+
+void Renderer::StrokeRect(const Affine& toScreen, float width, float height, Color c, float alpha,
+                          float lineWidth) {
+    if (Hidden() || alpha <= 0 || width <= 0 || height <= 0 || lineWidth <= 0) return;
+    float lw = std::min({lineWidth, width / 2, height / 2});
+    SDL_Color col = Modulate(c, alpha);
+    // Outer and inner corners, drawn inside the bounds.
+    const float ox[4] = {0, width, width, 0}, oy[4] = {0, 0, height, height};
+    const float ix[4] = {lw, width - lw, width - lw, lw}, iy[4] = {lw, lw, height - lw, height - lw};
+    for (int i = 0; i < 4; ++i) {
+        AddVertex(toScreen, ox[i], oy[i], col);
+        AddVertex(toScreen, ix[i], iy[i], col);
+    }
+    for (int i = 0; i < 4; ++i) {
+        int j = (i + 1) % 4;
+        indices_.insert(indices_.end(), {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
+    }
+    Submit(nullptr);
+}
+
+void Renderer::DrawTextureFilled(const TextureRef& tex, const Affine& toScreen, float width, float height,
+                                 Color tint, float alpha, FillMethod method, float amount) {
+    if (method == FillMethod::None || amount >= 1) {
+        DrawTexture(tex, Rect{}, toScreen, width, height, tint, alpha);
+        return;
+    }
+    if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || amount <= 0) return;
+    SDL_Color c = Modulate(tint, alpha);
+    if (method == FillMethod::Horizontal) {
+        float w = width * amount;
+        AddVertex(toScreen, 0, 0, c, 0, 0);
+        AddVertex(toScreen, w, 0, c, amount, 0);
+        AddVertex(toScreen, w, height, c, amount, 1);
+        AddVertex(toScreen, 0, height, c, 0, 1);
+        indices_ = {0, 1, 2, 0, 2, 3};
+    } else if (method == FillMethod::Vertical) {
+        float y = height * (1 - amount);
+        AddVertex(toScreen, 0, y, c, 0, 1 - amount);
+        AddVertex(toScreen, width, y, c, 1, 1 - amount);
+        AddVertex(toScreen, width, height, c, 1, 1);
+        AddVertex(toScreen, 0, height, c, 0, 1);
+        indices_ = {0, 1, 2, 0, 2, 3};
+    } else {
+        // Clockwise sweep from 12 o'clock: a fan from the centre through the rectangle's corners up to the
+        // end angle. Angle t is measured clockwise from up: direction (sin t, -cos t).
+        float hw = width / 2, hh = height / 2;
+        float end = 2 * kPi * amount;
+        auto addAt = [&](float dx, float dy) {
+            AddVertex(toScreen, hw + dx, hh + dy, c, 0.5f + dx / width, 0.5f + dy / height);
+        };
+        addAt(0, 0);
+        addAt(0, -hh);
+        float cornerAngle = std::atan2(hw, hh);
+        const float corners[4] = {cornerAngle, kPi - cornerAngle, kPi + cornerAngle, 2 * kPi - cornerAngle};
+        const float cdx[4] = {hw, hw, -hw, -hw}, cdy[4] = {-hh, hh, hh, -hh};
+        for (int i = 0; i < 4 && corners[i] < end; ++i) addAt(cdx[i], cdy[i]);
+        float sx = std::sin(end), sy = -std::cos(end);
+        float t = std::min(std::fabs(sx) > 1e-6f ? hw / std::fabs(sx) : 1e30f,
+                           std::fabs(sy) > 1e-6f ? hh / std::fabs(sy) : 1e30f);
+        addAt(sx * t, sy * t);
+        for (int i = 1; i + 1 < int(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+    }
+    Submit(tex->sdl());
+}
+
+void Renderer::DrawSprites(const TextureRef& tex, std::span<const Sprite> sprites, const Affine& toScreen,
+                           float alpha, bool additive) {
+    if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || sprites.empty()) return;
+    for (const Sprite& s : sprites) {
+        SDL_Color c = Modulate(s.color, alpha);
+        if (c.a == 0) continue;
+        float h = s.size / 2;
+        float cs = std::cos(s.rotation) * h, sn = std::sin(s.rotation) * h;
+        int base = int(vertices_.size());
+        AddVertex(toScreen, s.x - cs + sn, s.y - sn - cs, c, 0, 0);
+        AddVertex(toScreen, s.x + cs + sn, s.y + sn - cs, c, 1, 0);
+        AddVertex(toScreen, s.x + cs - sn, s.y + sn + cs, c, 1, 1);
+        AddVertex(toScreen, s.x - cs - sn, s.y - sn + cs, c, 0, 1);
+        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+    SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex->sdl(), &previous);
+    if (additive) SDL_SetTextureBlendMode(tex->sdl(), SDL_BLENDMODE_ADD);
+    Submit(tex->sdl());
+    if (additive) SDL_SetTextureBlendMode(tex->sdl(), previous);
+}
+
+void Renderer::PushClip(const Affine& toScreen, float width, float height) {
+    float xs[4], ys[4];
+    toScreen.Apply(0, 0, xs[0], ys[0]);
+    toScreen.Apply(width, 0, xs[1], ys[1]);
+    toScreen.Apply(width, height, xs[2], ys[2]);
+    toScreen.Apply(0, height, xs[3], ys[3]);
+    int x0 = int(std::floor(*std::min_element(xs, xs + 4) + 0.5f));
+    int y0 = int(std::floor(*std::min_element(ys, ys + 4) + 0.5f));
+    int x1 = int(std::floor(*std::max_element(xs, xs + 4) + 0.5f));
+    int y1 = int(std::floor(*std::max_element(ys, ys + 4) + 0.5f));
+    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (!clips_.empty()) {
+        const SDL_Rect& top = clips_.back();
+        int ix0 = std::max(r.x, top.x), iy0 = std::max(r.y, top.y);
+        int ix1 = std::min(r.x + r.w, top.x + top.w), iy1 = std::min(r.y + r.h, top.y + top.h);
+        r = SDL_Rect{ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
+    }
+    clips_.push_back(r);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!clips_.empty()) clips_.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    clippedOut_ = !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
+    if (!sdl_) return;
+    if (clips_.empty() || clippedOut_) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(sdl_, &clips_.back());
+    }
+}
+
+}  // namespace gui

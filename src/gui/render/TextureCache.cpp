@@ -1,0 +1,216 @@
+#include "gui/render/TextureCache.h"
+
+#include <SDL_image.h>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace gui {
+
+namespace {
+
+int g_liveImages = 0;
+
+bool IsSvg(const std::filesystem::path& file) {
+    std::string ext = file.extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(),
+                   [](unsigned char ch) { return char(std::tolower(ch)); });
+    return ext == ".svg";
+}
+
+// "48", "48px", "48.5" -> 48.5; units other than px are rare in our art and read as px.
+float ParseLength(const char* text) {
+    if (!text || !*text) return 0;
+    return std::strtof(text, nullptr);
+}
+
+bool SvgSize(const std::filesystem::path& file, int& w, int& h) {
+    pugi::xml_document doc;
+    // The root element carries the size; no need to parse the drawing itself.
+    if (!doc.load_file(file.c_str(), pugi::parse_minimal)) return false;
+    pugi::xml_node svg = doc.child("svg");
+    if (!svg) return false;
+    float fw = ParseLength(svg.attribute("width").value());
+    float fh = ParseLength(svg.attribute("height").value());
+    std::string wattr = svg.attribute("width").value(), hattr = svg.attribute("height").value();
+    if (wattr.find('%') != std::string::npos) fw = 0;
+    if (hattr.find('%') != std::string::npos) fh = 0;
+    if (fw <= 0 || fh <= 0) {
+        std::istringstream vb(svg.attribute("viewBox").value());
+        float x = 0, y = 0, vw = 0, vh = 0;
+        if (vb >> x >> y >> vw >> vh) {
+            if (fw <= 0 && fh > 0 && vh > 0)
+                fw = fh * vw / vh;
+            else if (fh <= 0 && fw > 0 && vw > 0)
+                fh = fw * vh / vw;
+            else
+                fw = vw, fh = vh;
+        }
+    }
+    if (fw <= 0 || fh <= 0) return false;
+    w = int(std::lround(fw));
+    h = int(std::lround(fh));
+    return true;
+}
+
+}  // namespace
+
+TextureCache& TextureCache::Instance() {
+    static TextureCache cache;
+    return cache;
+}
+
+void TextureCache::SetRenderer(SDL_Renderer* sdl) {
+    if (sdl == sdl_) return;
+    // Textures belong to one renderer: release the old renderer's GPU side now, while it still exists.
+    cache_.clear();
+    if (sdl_) Texture::ReleaseAllFor(sdl_);
+    sdl_ = sdl;
+}
+
+TextureRef TextureCache::FromSurface(SDL_Surface* surface) {
+    if (!sdl_ || !surface) return nullptr;
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (!tex) {
+        platform::Log::Error(std::string("texture creation failed: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return std::make_shared<Texture>(sdl_, tex, surface->w, surface->h);
+}
+
+TextureRef TextureCache::Counted(SDL_Surface* surface) {
+    if (!sdl_ || !surface) return nullptr;
+    SDL_Texture* sdlTex = SDL_CreateTextureFromSurface(sdl_, surface);
+    if (!sdlTex) return nullptr;
+    SDL_SetTextureBlendMode(sdlTex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(sdlTex, SDL_ScaleModeLinear);
+    ++g_liveImages;
+    return TextureRef(new Texture(sdl_, sdlTex, surface->w, surface->h), [](Texture* t) {
+        --g_liveImages;
+        delete t;
+    });
+}
+
+TextureRef TextureCache::Placeholder(int w, int h) {
+    w = std::clamp(w > 0 ? w : 64, 1, 4096);
+    h = std::clamp(h > 0 ? h : 64, 1, 4096);
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    // A quiet rounded grey box: visible enough to notice in a screenshot, calm enough not to ruin it.
+    float r = std::min(w, h) * 0.18f;
+    auto* px = static_cast<uint8_t*>(s->pixels);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            float fx = x + 0.5f, fy = y + 0.5f;
+            float dx = std::max({r - fx, fx - (w - r), 0.0f});
+            float dy = std::max({r - fy, fy - (h - r), 0.0f});
+            float cover = r < 1 ? 1.0f : std::clamp(r - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
+            uint8_t* p = px + y * s->pitch + x * 4;
+            p[0] = 196, p[1] = 200, p[2] = 206;
+            p[3] = uint8_t(std::lround(cover * 150));
+        }
+    }
+    TextureRef tex = Counted(s);
+    SDL_FreeSurface(s);
+    return tex;
+}
+
+TextureRef TextureCache::LoadImage(const std::filesystem::path& file, int pixelWidth, int pixelHeight) {
+    pixelWidth = std::max(0, pixelWidth);
+    pixelHeight = std::max(0, pixelHeight);
+    bool svg = IsSvg(file);
+    if (!svg) pixelWidth = pixelHeight = 0;  // bitmaps are loaded as they are and scaled when drawn
+    Key key{file.string(), pixelWidth, pixelHeight};
+    if (auto it = cache_.find(key); it != cache_.end()) return it->second;
+    if (!sdl_) return nullptr;
+
+    SDL_Surface* surface = nullptr;
+    if (svg) {
+        int nw = 0, nh = 0;
+        NaturalSize(file, nw, nh);
+        int w = pixelWidth, h = pixelHeight;
+        if (nw > 0 && nh > 0) {
+            if (w == 0 && h == 0)
+                w = nw, h = nh;
+            else if (w == 0)
+                w = std::max(1, int(std::lround(float(h) * nw / nh)));
+            else if (h == 0)
+                h = std::max(1, int(std::lround(float(w) * nh / nw)));
+        }
+        if (nw > 0 && nh > 0) {
+            if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
+                surface = IMG_LoadSizedSVG_RW(rw, w, h);
+                SDL_RWclose(rw);
+            }
+        }
+        if (surface && w > 0 && h > 0 && (surface->w != w || surface->h != h)) {
+            // Rounding in the rasteriser can be off by a pixel; callers rely on the exact size.
+            SDL_Surface* exact = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            if (exact) {
+                SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+                SDL_BlitScaled(surface, nullptr, exact, nullptr);
+            }
+            SDL_FreeSurface(surface);
+            surface = exact;
+        }
+    } else {
+        surface = IMG_Load(file.c_str());
+    }
+
+    TextureRef tex = Counted(surface);
+    if (surface) SDL_FreeSurface(surface);
+    if (!tex) {
+        if (reported_.insert(file.string()).second) {
+            std::error_code ec;
+            bool exists = std::filesystem::exists(file, ec);
+            platform::Log::Error(
+                "image " + file.string() +
+                (exists ? " could not be read: " + std::string(IMG_GetError()) : " not found"));
+        }
+        // Cached like a real image, so a missing file is not retried every frame.
+        tex = Placeholder(pixelWidth, pixelHeight);
+        if (!tex) return nullptr;
+    }
+    cache_[key] = tex;
+    return tex;
+}
+
+void TextureCache::NaturalSize(const std::filesystem::path& file, int& w, int& h) {
+    w = h = 0;
+    std::string name = file.string();
+    if (auto it = naturalSizes_.find(name); it != naturalSizes_.end()) {
+        w = it->second.first;
+        h = it->second.second;
+        return;
+    }
+    if (IsSvg(file)) {
+        SvgSize(file, w, h);
+    } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
+        w = s->w;
+        h = s->h;
+        SDL_FreeSurface(s);
+    }
+    if (w > 0 && h > 0) naturalSizes_[name] = {w, h};
+}
+
+int TextureCache::liveTextures() const {
+    return g_liveImages;
+}
+
+void TextureCache::Purge() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.use_count() == 1)
+            it = cache_.erase(it);
+        else
+            ++it;
+    }
+}
+
+}  // namespace gui
