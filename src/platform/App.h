@@ -33,11 +33,12 @@ class App {
     // Runs one frame: deliver host calls posted from other threads, poll/queue input, hand input events
     // to the input handler, update every object, draw, present. Returns false once quit was requested.
     bool RunFrame();
-    // RunFrame until quit; returns the exit code.
+    // RunFrame until quit, then Shutdown; returns the exit code.
     int Run();
     void RequestQuit(int exitCode = 0);
     bool QuitRequested() const;
     // Calls OnApplicationQuit on every component, destroys the objects, closes the window.
+    // Safe to call twice; Start may follow.
     void Shutdown();
 
     // Real events and injected ones go through the same queue and the same handler.

@@ -1,5 +1,6 @@
 #pragma once
 // The timed-sequence scheduler, an engine component: runs lists of (delay, step) on engine time.
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ class SequenceScheduler : public Behaviour {
     // The scheduler installed most recently (nullptr when none lives).
     static SequenceScheduler* Instance();
     // Runs the steps in order, each after its delay (counted from the previous step); returns an id.
-    // Steps run from Update, never inside Start.
+    // Steps run from Update, never inside Start; time counts from the frame Start was called in.
     int Start(std::vector<std::pair<float /*delaySec*/, Step>> steps);
     void Stop(int id);
     void Update() override;
@@ -30,8 +31,10 @@ class SequenceScheduler : public Behaviour {
         std::vector<std::pair<float, Step>> steps;
         size_t next = 0;
         double waited = 0;
-        bool fresh = true;  // started during this Update; begins counting next frame
+        int64_t startFrame = 0;  // delays count from the frame after this one
+        bool stopped = false;
     };
+    void Sweep();
     std::vector<Sequence> sequences_;
     int nextId_ = 1;
     bool updating_ = false;

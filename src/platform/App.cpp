@@ -1,0 +1,177 @@
+#include "platform/App.h"
+
+#include <vector>
+
+#include "platform/AppBackend.h"
+#include "platform/HeadlessBackend.h"
+#include "platform/HostCalls.h"
+#include "platform/Log.h"
+#include "platform/LogDelivery.h"
+#include "platform/SdlBackend.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+struct App::State {
+    std::unique_ptr<AppBackend> backend;
+    std::vector<std::unique_ptr<GameObject>> objects;
+    std::vector<InputEvent> input;
+    std::function<void(const InputEvent&)> inputHandler;
+    std::vector<std::function<void(const InputEvent&, int64_t)>> inputObservers;
+    DrawCallback draw;
+    int64_t framesRun = 0;
+    bool quitRequested = false;
+    int exitCode = 0;
+    bool focused = true;
+};
+
+App& App::Instance() {
+    static App app;
+    return app;
+}
+
+App::App() : s_(std::make_unique<State>()) {}
+
+App::~App() = default;
+
+bool App::Start(const AppConfig& config) {
+    if (s_->backend) {
+        Log::Warn("App already started");
+        return true;
+    }
+    std::string error;
+    if (config.headless) {
+        s_->backend = HeadlessBackend::Create(error);
+        if (!s_->backend) Log::Error("Cannot start headless: " + error);
+    } else {
+        s_->backend = SdlBackend::Create(config, error);
+        if (!s_->backend)
+            Log::Error("Cannot open the game window: " + error + " (--headless runs without a display)");
+    }
+    if (!s_->backend) return false;
+    Time::Reset();
+    s_->framesRun = 0;
+    s_->quitRequested = false;
+    s_->exitCode = 0;
+    s_->focused = true;
+    return true;
+}
+
+bool App::Headless() const {
+    return s_->backend && s_->backend->Headless();
+}
+
+GameObject& App::CreateObject(std::string name) {
+    s_->objects.push_back(std::make_unique<GameObject>(std::move(name)));
+    return *s_->objects.back();
+}
+
+bool App::RunFrame() {
+    if (!s_->backend) {
+        Log::Error("App::RunFrame called before App::Start");
+        return false;
+    }
+    if (s_->quitRequested) return false;
+    State& s = *s_;
+    s.backend->BeginFrame(s.framesRun++);
+    HostCalls::DeliverPosted();
+    DeliverQueuedLogLines();
+
+    s.backend->PollEvents(s.input);
+    // Events the handler injects wait for the next frame.
+    std::vector<InputEvent> events;
+    events.swap(s.input);
+    const int64_t frame = Time::frameCount();
+    for (const InputEvent& event : events) {
+        for (size_t i = 0; i < s.inputObservers.size(); ++i) s.inputObservers[i](event, frame);
+        if (event.kind == InputEvent::Kind::Focus) s.focused = event.focused;
+        if (s.inputHandler) s.inputHandler(event);
+        if (event.kind == InputEvent::Kind::Focus) {
+            for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->Focus(event.focused);
+        } else if (event.kind == InputEvent::Kind::Quit) {
+            RequestQuit(0);
+        }
+    }
+
+    // Objects created during this walk start with the next frame.
+    const size_t count = s.objects.size();
+    for (size_t i = 0; i < count; ++i) s.objects[i]->Update();
+
+    s.backend->Draw(s.draw);
+    s.backend->EndFrame();
+    return !s.quitRequested;
+}
+
+int App::Run() {
+    while (RunFrame()) {
+    }
+    int code = s_->exitCode;
+    Shutdown();
+    return code;
+}
+
+void App::RequestQuit(int exitCode) {
+    if (s_->quitRequested) return;  // the first reason to quit decides the exit code
+    s_->quitRequested = true;
+    s_->exitCode = exitCode;
+}
+
+bool App::QuitRequested() const {
+    return s_->quitRequested;
+}
+
+void App::Shutdown() {
+    State& s = *s_;
+    for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->Quit();
+    DeliverQueuedLogLines();
+    // Components may refer to one another; drop them newest first, as they were built on each other.
+    while (!s.objects.empty()) s.objects.pop_back();
+    s.input.clear();
+    s.inputHandler = nullptr;
+    s.inputObservers.clear();
+    s.draw = nullptr;
+    s.backend.reset();
+}
+
+void App::InjectInput(const InputEvent& event) {
+    s_->input.push_back(event);
+}
+
+void App::SetInputHandler(std::function<void(const InputEvent&)> handler) {
+    s_->inputHandler = std::move(handler);
+}
+
+void App::AddInputObserver(std::function<void(const InputEvent&, int64_t frame)> observer) {
+    s_->inputObservers.push_back(std::move(observer));
+}
+
+SDL_Renderer* App::Renderer() {
+    return s_->backend ? s_->backend->Renderer() : nullptr;
+}
+
+void App::PixelSize(int& w, int& h) const {
+    if (s_->backend) {
+        s_->backend->PixelSize(w, h);
+    } else {
+        w = kCanvasWidth;
+        h = kCanvasHeight;
+    }
+}
+
+void App::SetDrawCallback(std::function<void(SDL_Renderer*, int, int)> draw) {
+    s_->draw = std::move(draw);
+}
+
+bool App::SavePNG(const std::filesystem::path& file) {
+    if (!s_->backend) {
+        Log::Error("Cannot save screenshot " + file.string() + ": the app has not started");
+        return false;
+    }
+    return s_->backend->SavePNG(file, s_->draw);
+}
+
+bool App::Focused() const {
+    return s_->focused;
+}
+
+}  // namespace platform

@@ -1,0 +1,239 @@
+#include "platform/KeyValueStore.h"
+
+#include <sqlite3.h>
+
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/KeyValueStoreWriter.h"
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kSetupSql =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; "
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, ival INTEGER, sval TEXT)";
+
+struct OpenFailure {
+    SqliteConnection::Failure sqlite;
+    bool damaged = false;  // the file is there but is not a healthy settings database
+};
+
+bool IsDamageCode(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
+}
+
+// Reads every usable row; rows that break the one-typed-value rule are reported and left out.
+bool LoadRows(SqliteConnection& db, std::map<std::string, KeyValueStore::Value>& values,
+              const std::filesystem::path& file, SqliteConnection::Failure& failure) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db.Handle(), "SELECT key, ival, sval FROM prefs", -1, &stmt, nullptr) !=
+        SQLITE_OK) {
+        failure = db.LastFailure(SQLITE_ERROR);
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        int keyType = sqlite3_column_type(stmt, 0);
+        int intType = sqlite3_column_type(stmt, 1);
+        int textType = sqlite3_column_type(stmt, 2);
+        std::string key;
+        if (keyType == SQLITE_TEXT) {
+            key.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
+                       static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
+        }
+        sqlite3_int64 number = intType == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 1) : 0;
+        if (keyType == SQLITE_TEXT && intType == SQLITE_INTEGER && textType == SQLITE_NULL &&
+            number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
+            values[key] = static_cast<int32_t>(number);
+        } else if (keyType == SQLITE_TEXT && intType == SQLITE_NULL && textType == SQLITE_TEXT) {
+            values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
+                                      static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
+        } else {
+            Log::Error("Settings store " + file.string() + ": skipping unreadable row for key \"" + key +
+                       "\"");
+        }
+    }
+    if (rc != SQLITE_DONE) failure = db.LastFailure(rc);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_DONE;
+}
+
+std::optional<SqliteConnection> OpenAndLoad(const std::filesystem::path& file,
+                                            std::map<std::string, KeyValueStore::Value>& values,
+                                            OpenFailure& failure) {
+    values.clear();
+    std::optional<SqliteConnection> db = SqliteConnection::Open(file, failure.sqlite);
+    if (!db) {
+        failure.damaged = IsDamageCode(failure.sqlite.code);
+        return std::nullopt;
+    }
+    std::vector<std::string> check;
+    if (!db->Exec("PRAGMA integrity_check", failure.sqlite, &check)) {
+        failure.damaged = IsDamageCode(failure.sqlite.code);
+        return std::nullopt;
+    }
+    if (check.empty() || check.front() != "ok") {
+        failure.sqlite = {SQLITE_CORRUPT,
+                          "integrity check: " + (check.empty() ? std::string("no answer") : check.front())};
+        failure.damaged = true;
+        return std::nullopt;
+    }
+    if (!db->Exec(kSetupSql, failure.sqlite)) {
+        failure.damaged = IsDamageCode(failure.sqlite.code);
+        return std::nullopt;
+    }
+    if (!LoadRows(*db, values, file, failure.sqlite)) {
+        // A "prefs" table of another shape is no settings store of ours either.
+        failure.damaged = IsDamageCode(failure.sqlite.code) || failure.sqlite.code == SQLITE_ERROR;
+        return std::nullopt;
+    }
+    return db;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+std::filesystem::path WithSuffix(const std::filesystem::path& path, const std::string& suffix) {
+    return std::filesystem::path(path.string() + suffix);
+}
+
+// Renames the database and its journal files aside, keeping them together under one new name.
+std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& file, std::string& error) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, ".damaged-%Y%m%d-%H%M%S", &local);
+    std::filesystem::path target = WithSuffix(file, stamp);
+    for (int n = 2;
+         Exists(target) || Exists(WithSuffix(target, "-wal")) || Exists(WithSuffix(target, "-shm")); ++n)
+        target = WithSuffix(file, stamp + ("-" + std::to_string(n)));
+    std::error_code ec;
+    std::filesystem::rename(file, target, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    for (const char* journal : {"-wal", "-shm"}) {
+        if (Exists(WithSuffix(file, journal)))
+            std::filesystem::rename(WithSuffix(file, journal), WithSuffix(target, journal), ec);
+    }
+    return target;
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::Instance() {
+    static KeyValueStore store;
+    return store;
+}
+
+KeyValueStore::KeyValueStore() = default;
+
+KeyValueStore::~KeyValueStore() {
+    Close();
+}
+
+bool KeyValueStore::Open(const std::filesystem::path& file) {
+    if (writer_) Close();
+    std::map<std::string, Value> loaded;
+    OpenFailure failure;
+    std::optional<SqliteConnection> db = OpenAndLoad(file, loaded, failure);
+    if (!db && failure.damaged) {
+        std::string moveError;
+        std::optional<std::filesystem::path> aside = MoveAside(file, moveError);
+        if (!aside) {
+            Log::Error("Settings store " + file.string() + " is damaged (" + failure.sqlite.message +
+                       ") and could not be moved aside (" + moveError + "); settings stay in memory only");
+            return false;
+        }
+        OpenFailure fresh;
+        db = OpenAndLoad(file, loaded, fresh);
+        if (!db) {
+            Log::Error("Settings store " + file.string() + " was damaged (" + failure.sqlite.message +
+                       "), moved aside to " + aside->string() + ", but a fresh one cannot be made (" +
+                       fresh.sqlite.message + ")");
+            return false;
+        }
+        Log::Error("Settings store " + file.string() + " was damaged (" + failure.sqlite.message +
+                   "); kept it as " + aside->string() + " and started a fresh one");
+    } else if (!db) {
+        Log::Error("Cannot open settings store " + file.string() + " (" + failure.sqlite.message +
+                   "); settings stay in memory only");
+        return false;
+    }
+    // Changes made before the store opened win over the disk and are written at the next Commit.
+    for (const auto& [key, value] : pending_) {
+        if (value) {
+            loaded[key] = *value;
+        } else {
+            loaded.erase(key);
+        }
+    }
+    values_ = std::move(loaded);
+    writer_ = std::make_unique<Writer>(std::move(*db), file);
+    return true;
+}
+
+bool KeyValueStore::IsOpen() const {
+    return writer_ != nullptr;
+}
+
+bool KeyValueStore::HasKey(const std::string& key) const {
+    return values_.contains(key);
+}
+
+int32_t KeyValueStore::GetInt(const std::string& key, int32_t defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const auto* number = std::get_if<int32_t>(&it->second);
+    return number ? *number : defaultValue;
+}
+
+std::string KeyValueStore::GetString(const std::string& key, const std::string& defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const auto* text = std::get_if<std::string>(&it->second);
+    return text ? *text : defaultValue;
+}
+
+void KeyValueStore::SetInt(const std::string& key, int32_t value) {
+    values_[key] = value;
+    pending_[key] = Value(value);
+}
+
+void KeyValueStore::SetString(const std::string& key, const std::string& value) {
+    values_[key] = value;
+    pending_[key] = Value(value);
+}
+
+void KeyValueStore::DeleteKey(const std::string& key) {
+    values_.erase(key);
+    pending_[key] = std::nullopt;
+}
+
+void KeyValueStore::Commit() {
+    if (!writer_ || pending_.empty()) return;
+    writer_->HandOff(std::move(pending_));
+    pending_.clear();
+}
+
+void KeyValueStore::WaitIdle() {
+    if (writer_) writer_->WaitIdle();
+}
+
+void KeyValueStore::Close() {
+    Commit();
+    writer_.reset();  // writes what is queued, then joins
+}
+
+std::vector<std::pair<std::string, KeyValueStore::Value>> KeyValueStore::All() const {
+    return {values_.begin(), values_.end()};
+}
+
+}  // namespace platform

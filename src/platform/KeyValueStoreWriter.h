@@ -1,0 +1,48 @@
+#pragma once
+// Private to the platform layer: the settings store's writer thread and its connection.
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "platform/KeyValueStore.h"
+#include "platform/SqliteConnection.h"
+
+namespace platform {
+
+class KeyValueStore::Writer {
+  public:
+    // Every key's final state in one hand-off; nullopt deletes the key.
+    using ChangeSet = std::map<std::string, std::optional<Value>>;
+
+    Writer(SqliteConnection connection, std::filesystem::path file);
+    // Writes whatever is still queued, then stops the thread.
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    void HandOff(ChangeSet changes);  // never touches the disk on the caller's thread
+    void WaitIdle();
+
+  private:
+    void Run();
+    // Writes the carried-over changes together with the next hand-off as one transaction.
+    void WriteNext(ChangeSet changes);
+    bool WriteTransaction(const ChangeSet& changes, SqliteConnection::Failure& failure);
+
+    SqliteConnection connection_;
+    std::filesystem::path file_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<ChangeSet> queue_;
+    bool busy_ = false;
+    bool stopping_ = false;
+    ChangeSet carried_;  // writer thread only: a failed transaction's changes, retried next time
+    std::thread thread_;
+};
+
+}  // namespace platform

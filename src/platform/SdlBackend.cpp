@@ -1,0 +1,299 @@
+#include "platform/SdlBackend.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/App.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace platform {
+namespace {
+
+constexpr int kFallbackRefreshRate = 60;
+
+// The initial window: the canvas aspect at the requested height, shrunk to fit the screen.
+void FitWindowSize(const AppConfig& config, int& w, int& h) {
+    h = std::max(config.windowHeight, 160);
+    w = h * App::kCanvasWidth / App::kCanvasHeight;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0 && h > usable.h * 9 / 10) {
+        h = usable.h * 9 / 10;
+        w = h * App::kCanvasWidth / App::kCanvasHeight;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const AppConfig& config, std::string& error) {
+    // One finger is the pointer; we read touches ourselves, so SDL must not turn mice into touches.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("SDL video init failed: ") + SDL_GetError();
+        return nullptr;
+    }
+    int w = 0, h = 0;
+    FitWindowSize(config, w, h);
+    SDL_Window* window =
+        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) {
+        error = std::string("cannot create the window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        Log::Warn(std::string("No accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        error = std::string("cannot create a renderer: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window);
+    int refresh = kFallbackRefreshRate;
+    if (SDL_GetCurrentDisplayMode(display < 0 ? 0 : display, &mode) == 0 && mode.refresh_rate > 0)
+        refresh = mode.refresh_rate;
+    Time::SetScreenRefreshRate(refresh);
+    Time::SetTargetFrameRate(refresh);
+    Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
+              info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : "") + ", " +
+              std::to_string(refresh) + " Hz");
+    return std::unique_ptr<SdlBackend>(
+        new SdlBackend(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+}
+
+SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
+    : window_(window),
+      renderer_(renderer),
+      vsync_(vsync),
+      frequency_(SDL_GetPerformanceFrequency()),
+      startTicks_(SDL_GetPerformanceCounter()) {
+    UpdateCanvasRect();
+}
+
+SdlBackend::~SdlBackend() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+double SdlBackend::Seconds(Uint64 ticks) const {
+    return static_cast<double>(ticks) / static_cast<double>(frequency_);
+}
+
+void SdlBackend::BeginFrame(int64_t) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    Uint64 suspended = suspendedTicks_ + (suspendedSince_ ? now - suspendedSince_ : 0);
+    Time::BeginFrame(Seconds(now - startTicks_ - suspended), Seconds(now - startTicks_));
+}
+
+void SdlBackend::UpdateCanvasRect() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    if (ow <= 0 || oh <= 0) return;
+    double scale =
+        std::min(static_cast<double>(ow) / App::kCanvasWidth, static_cast<double>(oh) / App::kCanvasHeight);
+    canvas_.w = std::max(1, static_cast<int>(std::lround(App::kCanvasWidth * scale)));
+    canvas_.h = std::max(1, static_cast<int>(std::lround(App::kCanvasHeight * scale)));
+    canvas_.x = (ow - canvas_.w) / 2;
+    canvas_.y = (oh - canvas_.h) / 2;
+}
+
+void SdlBackend::PixelSize(int& w, int& h) const {
+    w = canvas_.w;
+    h = canvas_.h;
+}
+
+float SdlBackend::WindowToPixelX(int x) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return static_cast<float>(x) * static_cast<float>(ow) / static_cast<float>(std::max(ww, 1));
+}
+
+float SdlBackend::WindowToPixelY(int y) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    return static_cast<float>(y) * static_cast<float>(oh) / static_cast<float>(std::max(wh, 1));
+}
+
+InputEvent SdlBackend::Pointer(InputEvent::Kind kind, float pixelX, float pixelY) const {
+    InputEvent event{kind};
+    event.x = (pixelX - static_cast<float>(canvas_.x)) * App::kCanvasWidth /
+              static_cast<float>(std::max(canvas_.w, 1));
+    event.y = (pixelY - static_cast<float>(canvas_.y)) * App::kCanvasHeight /
+              static_cast<float>(std::max(canvas_.h, 1));
+    return event;
+}
+
+void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
+    SDL_Event e;
+    auto emit = [&](const InputEvent& event) {
+        if (event.kind == InputEvent::Kind::Press || event.kind == InputEvent::Kind::Move ||
+            event.kind == InputEvent::Kind::Release) {
+            lastX_ = event.x;
+            lastY_ = event.y;
+        }
+        out.push_back(event);
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+            case SDL_APP_TERMINATING:
+                out.push_back(InputEvent{InputEvent::Kind::Quit});
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                if (!suspendedSince_) suspendedSince_ = SDL_GetPerformanceCounter();
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                if (suspendedSince_) {
+                    suspendedTicks_ += SDL_GetPerformanceCounter() - suspendedSince_;
+                    suspendedSince_ = 0;
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED:
+                        UpdateCanvasRect();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: {
+                        InputEvent focus{InputEvent::Kind::Focus};
+                        focus.focused = true;
+                        out.push_back(focus);
+                        break;
+                    }
+                    case SDL_WINDOWEVENT_FOCUS_LOST: {
+                        // A finger or button held while focus goes would otherwise stay down forever.
+                        if (pointer_ != PointerOwner::None) {
+                            InputEvent release{InputEvent::Kind::Release, lastX_, lastY_};
+                            out.push_back(release);
+                            pointer_ = PointerOwner::None;
+                        }
+                        InputEvent focus{InputEvent::Kind::Focus};
+                        focus.focused = false;
+                        out.push_back(focus);
+                        break;
+                    }
+                    default:
+                        break;
+                }
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
+                    out.push_back(InputEvent{InputEvent::Kind::Back});
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (pointer_ != PointerOwner::None) break;
+                pointer_ = PointerOwner::Mouse;
+                emit(
+                    Pointer(InputEvent::Kind::Press, WindowToPixelX(e.button.x), WindowToPixelY(e.button.y)));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID || pointer_ != PointerOwner::Mouse) break;
+                emit(Pointer(InputEvent::Kind::Move, WindowToPixelX(e.motion.x), WindowToPixelY(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (pointer_ != PointerOwner::Mouse) break;
+                pointer_ = PointerOwner::None;
+                emit(Pointer(InputEvent::Kind::Release, WindowToPixelX(e.button.x),
+                             WindowToPixelY(e.button.y)));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ow = 1, oh = 1;
+                SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+                float px = e.tfinger.x * static_cast<float>(ow);
+                float py = e.tfinger.y * static_cast<float>(oh);
+                if (e.type == SDL_FINGERDOWN) {
+                    if (pointer_ != PointerOwner::None) break;  // single touch: later fingers are ignored
+                    pointer_ = PointerOwner::Finger;
+                    finger_ = e.tfinger.fingerId;
+                    emit(Pointer(InputEvent::Kind::Press, px, py));
+                } else if (pointer_ == PointerOwner::Finger && e.tfinger.fingerId == finger_) {
+                    bool up = e.type == SDL_FINGERUP;
+                    if (up) pointer_ = PointerOwner::None;
+                    emit(Pointer(up ? InputEvent::Kind::Release : InputEvent::Kind::Move, px, py));
+                }
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+void SdlBackend::Draw(const DrawCallback& draw) {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    // The canvas is drawn inside its letterbox; the callback sees a 0,0-based area of PixelSize.
+    SDL_RenderSetViewport(renderer_, &canvas_);
+    if (draw) draw(renderer_, canvas_.w, canvas_.h);
+    SDL_RenderPresent(renderer_);
+}
+
+void SdlBackend::EndFrame() {
+    int target = Time::targetFrameRate();
+    if (target <= 0 || (vsync_ && target >= Time::ScreenRefreshRate())) {
+        nextDeadline_ = 0;
+        return;
+    }
+    Uint64 period = frequency_ / static_cast<Uint64>(target);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (nextDeadline_ == 0 || now > nextDeadline_ + period) nextDeadline_ = now;  // start, or fell behind
+    nextDeadline_ += period;
+    if (now < nextDeadline_) SDL_Delay(static_cast<Uint32>((nextDeadline_ - now) * 1000 / frequency_));
+}
+
+bool SdlBackend::SavePNG(const std::filesystem::path& file, const DrawCallback& draw) {
+    // Textures belong to the renderer that made them, so the screenshot is drawn by the window's
+    // renderer into an offscreen target of canvas size rather than by a separate software renderer.
+    SDL_Texture* target =
+        SDL_RenderTargetSupported(renderer_)
+            ? SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                App::kCanvasWidth, App::kCanvasHeight)
+            : nullptr;
+    if (!target) {
+        Log::Error("Cannot save screenshot " + file.string() + ": no offscreen target (" + SDL_GetError() +
+                   ")");
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, App::kCanvasWidth, App::kCanvasHeight, 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    bool ok = surface != nullptr && SDL_SetRenderTarget(renderer_, target) == 0;
+    if (ok) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        if (draw) draw(renderer_, App::kCanvasWidth, App::kCanvasHeight);
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
+                                  surface->pitch) == 0;
+        SDL_SetRenderTarget(renderer_, nullptr);
+    }
+    if (ok) ok = IMG_SavePNG(surface, file.c_str()) == 0;
+    if (!ok) Log::Error("Cannot save screenshot " + file.string() + ": " + SDL_GetError());
+    SDL_FreeSurface(surface);
+    SDL_DestroyTexture(target);
+    return ok;
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// Private to the platform layer: a real window with a vsync renderer, the canvas letterboxed to
+// keep 720:1280, mouse and the first finger as the one pointer.
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/AppBackend.h"
+
+namespace platform {
+
+struct AppConfig;
+
+class SdlBackend : public AppBackend {
+  public:
+    // nullptr (error filled in) when SDL has no display or no renderer for us.
+    static std::unique_ptr<SdlBackend> Create(const AppConfig& config, std::string& error);
+    ~SdlBackend() override;
+    SdlBackend(const SdlBackend&) = delete;
+    SdlBackend& operator=(const SdlBackend&) = delete;
+
+    bool Headless() const override { return false; }
+    void BeginFrame(int64_t frameIndex) override;
+    void PollEvents(std::vector<InputEvent>& out) override;
+    SDL_Renderer* Renderer() override { return renderer_; }
+    void PixelSize(int& w, int& h) const override;
+    void Draw(const DrawCallback& draw) override;
+    void EndFrame() override;
+    bool SavePNG(const std::filesystem::path& file, const DrawCallback& draw) override;
+
+  private:
+    SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
+    void UpdateCanvasRect();
+    // Window point or normalised touch position -> design canvas.
+    InputEvent Pointer(InputEvent::Kind kind, float pixelX, float pixelY) const;
+    float WindowToPixelX(int x) const;
+    float WindowToPixelY(int y) const;
+    double Seconds(Uint64 ticks) const;
+
+    enum class PointerOwner { None, Mouse, Finger };
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    bool vsync_;
+    SDL_Rect canvas_{0, 0, 0, 0};  // letterboxed canvas in renderer pixels
+    PointerOwner pointer_ = PointerOwner::None;
+    SDL_FingerID finger_ = 0;
+    float lastX_ = 0, lastY_ = 0;  // design coordinates of the pointer
+
+    Uint64 frequency_;
+    Uint64 startTicks_;
+    Uint64 suspendedTicks_ = 0;  // total time spent suspended by the host
+    Uint64 suspendedSince_ = 0;  // 0 while running
+    Uint64 nextDeadline_ = 0;    // frame pacing when vsync does not do it
+};
+
+}  // namespace platform
