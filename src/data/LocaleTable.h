@@ -1,0 +1,24 @@
+#pragma once
+// A locale file: "key=translation" lines (LF or CR). The key is trimmed, the translation is kept
+// as written up to a second "=" (the rest is dropped). Lines without "=" are ignored; of two lines
+// with one key the first wins. A leading UTF-8 byte order mark is skipped.
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace game {
+
+class LocaleTable {
+  public:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    using Dictionary = std::unordered_map<std::string, std::string, Hash, std::equal_to<>>;
+
+    static Dictionary Parse(std::string_view text);
+    // Strips ASCII white space and the no-break and ideographic spaces translators type.
+    static std::string_view Trim(std::string_view text);
+};
+
+}  // namespace game
