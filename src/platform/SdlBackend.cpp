@@ -98,6 +98,8 @@ void SdlBackend::BeginFrame(int64_t) {
     Uint64 now = SDL_GetPerformanceCounter();
     Uint64 suspended = suspendedTicks_ + (suspendedSince_ ? now - suspendedSince_ : 0);
     Time::BeginFrame(Seconds(now - startTicks_ - suspended), Seconds(now - startTicks_));
+    // Cheap, and catches size changes that arrive without an event (display moves, DPI changes).
+    UpdateCanvasRect();
 }
 
 void SdlBackend::UpdateCanvasRect() {

@@ -1,0 +1,52 @@
+#pragma once
+// Shared fixtures for the platform tests: a scratch folder and a log recorder.
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Log.h"
+
+namespace platform::test {
+
+class ScratchDir {
+  public:
+    ScratchDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "mergeduo-platform-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~ScratchDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+
+  private:
+    std::filesystem::path path_;
+};
+
+// Records every line logged on the main thread while it lives.
+class LogRecorder {
+  public:
+    LogRecorder()
+        : subscription_(Log::Subscribe([this](const std::string& text, const std::string&, LogType type) {
+              lines_.emplace_back(type, text);
+          })) {}
+    const std::vector<std::pair<LogType, std::string>>& lines() const { return lines_; }
+    int Count(LogType type) const {
+        int n = 0;
+        for (const auto& line : lines_) n += line.first == type ? 1 : 0;
+        return n;
+    }
+    int Errors() const { return Count(LogType::Error); }
+
+  private:
+    std::vector<std::pair<LogType, std::string>> lines_;
+    LogSubscription subscription_;
+};
+
+}  // namespace platform::test
