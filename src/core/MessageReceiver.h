@@ -1,0 +1,42 @@
+#pragma once
+// Base of every manager that handles messages: at most one handler per id, first registration wins.
+#include <array>
+#include <cstdint>
+#include <deque>
+
+#include "core/IMessageReceiver.h"
+#include "core/MsgHandler.h"
+#include "core/MsgID.h"
+
+namespace game {
+
+class MessageReceiver : public IMessageReceiver {
+  public:
+    ~MessageReceiver() override;
+    MessageReceiver(const MessageReceiver&) = delete;
+    MessageReceiver& operator=(const MessageReceiver&) = delete;
+
+    bool TryGetHandler(uint16_t id, const MsgHandler*& handler) const override;
+
+  protected:
+    // Joins the bus through Attach(). C++ runs MessageReceiver::Attach here even when a subclass
+    // overrides it, so a receiver that must not join yet constructs with NoAttach instead.
+    MessageReceiver();
+    struct NoAttach {};
+    explicit MessageReceiver(NoAttach);
+
+    virtual void Attach();
+
+    // Ignored when the id already has a handler here, so a subclass that registers before its base
+    // keeps its own handler. An empty handler or an id outside 1..432 is refused with a log line.
+    void RegisterHandler(MsgID id, MsgHandler handler);
+    void RegisterHandler(uint16_t id, MsgHandler handler);
+
+  private:
+    // slots_[id] is 1 + the handler's index, 0 when the id has none: one load answers the common "no".
+    std::array<uint16_t, kMsgIdCount + 1> slots_{};
+    // A deque keeps handlers in place while more are registered, even from inside a running handler.
+    std::deque<MsgHandler> handlers_;
+};
+
+}  // namespace game
