@@ -16,6 +16,7 @@ struct App::State {
     std::unique_ptr<AppBackend> backend;
     std::vector<std::unique_ptr<GameObject>> objects;
     std::vector<InputEvent> input;
+    std::vector<InputEvent> delivering;  // swapped with input each frame, so steady play reuses both
     std::function<void(const InputEvent&)> inputHandler;
     std::vector<std::function<void(const InputEvent&, int64_t)>> inputObservers;
     DrawCallback draw;
@@ -79,10 +80,10 @@ bool App::RunFrame() {
 
     s.backend->PollEvents(s.input);
     // Events the handler injects wait for the next frame.
-    std::vector<InputEvent> events;
-    events.swap(s.input);
+    s.delivering.clear();
+    s.delivering.swap(s.input);
     const int64_t frame = Time::frameCount();
-    for (const InputEvent& event : events) {
+    for (const InputEvent& event : s.delivering) {
         for (size_t i = 0; i < s.inputObservers.size(); ++i) s.inputObservers[i](event, frame);
         if (event.kind == InputEvent::Kind::Focus) s.focused = event.focused;
         if (s.inputHandler) s.inputHandler(event);

@@ -22,6 +22,7 @@ class HeadlessApp : public ::testing::Test {
     }
     void TearDown() override { App::Instance().Shutdown(); }
     App& app = App::Instance();
+    std::vector<std::string> journal;  // outlives Shutdown, which still reports to it
 };
 
 // Writes what happens to it into a shared journal.
@@ -66,7 +67,6 @@ TEST_F(HeadlessApp, VirtualClockStepsExactlyOneSixtiethPerFrame) {
 }
 
 TEST_F(HeadlessApp, InputArrivesInOrderBeforeUpdateAndIsObserved) {
-    std::vector<std::string> journal;
     app.CreateObject("o").AddComponent<Recorder>("o", journal);
     app.AddInputObserver([&](const InputEvent& e, int64_t frame) {
         journal.push_back("observe" + std::to_string(static_cast<int>(e.kind)) + "@" + std::to_string(frame));
@@ -89,7 +89,6 @@ TEST_F(HeadlessApp, InputArrivesInOrderBeforeUpdateAndIsObserved) {
 }
 
 TEST_F(HeadlessApp, FocusReachesEveryComponentAndQuitEndsTheLoop) {
-    std::vector<std::string> journal;
     GameObject& a = app.CreateObject("a");
     a.AddComponent<Recorder>("a1", journal);
     a.AddComponent<Recorder>("a2", journal);
@@ -112,7 +111,6 @@ TEST_F(HeadlessApp, FocusReachesEveryComponentAndQuitEndsTheLoop) {
 }
 
 TEST_F(HeadlessApp, ComponentsAddedDuringUpdateStartNextFrame) {
-    std::vector<std::string> journal;
     GameObject& first = app.CreateObject("first");
     GameObject& second = app.CreateObject("second");
     struct Spawner : Behaviour {
@@ -206,11 +204,13 @@ TEST_F(HeadlessApp, ScreenshotIsTheDesignCanvas) {
     EXPECT_EQ(log.Errors(), 1);
 }
 
-// The window backend on SDL's offscreen video driver: same code as on a desktop, no display needed.
+// The window backend on SDL's dummy video driver: same code as on a desktop, no display needed.
 class WindowApp : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        // Keeps the GL driver (and its own leaks, which LeakSanitizer would report) out of the test.
+        setenv("SDL_RENDER_DRIVER", "software", 1);
         AppConfig config;
         config.windowWidth = 540;
         config.windowHeight = 960;
@@ -222,6 +222,7 @@ class WindowApp : public ::testing::Test {
     void TearDown() override {
         App::Instance().Shutdown();
         unsetenv("SDL_VIDEODRIVER");
+        unsetenv("SDL_RENDER_DRIVER");
     }
     void Push(SDL_Event event) {
         event.common.timestamp = SDL_GetTicks();
