@@ -97,7 +97,7 @@ void Build(Entry& e, bool render) {
         e.measuredOnly = !render;
         return;
     }
-    TextRasterizer::Padding pad = TextRasterizer::PaddingFor(e.runs, e.scale);
+    TextRasterizer::Padding pad = TextRasterizer::PaddingFor(st.shaped, e.runs, e.scale);
     int pxW = int(std::ceil(st.shaped.width + (pad.left + pad.right) * e.scale));
     int pxH = int(std::ceil(st.shaped.height + (pad.top + pad.bottom) * e.scale));
     res.width = float(pxW) / e.scale;

@@ -5,7 +5,8 @@
 
 namespace gui {
 
-TextRasterizer::Padding TextRasterizer::PaddingFor(std::span<const TextRun> runs, float scale) {
+TextRasterizer::Padding TextRasterizer::PaddingFor(const ShapedText& text, std::span<const TextRun> runs,
+                                                   float scale) {
     float stroke = 0, left = 0, top = 0, right = 0, bottom = 0;
     for (const TextRun& r : runs) {
         stroke = std::max(stroke, r.style.strokeWidth);
@@ -23,6 +24,21 @@ TextRasterizer::Padding TextRasterizer::PaddingFor(std::span<const TextRun> runs
     p.top = std::max(stroke, top) + air;
     p.right = std::max(stroke, right) + air;
     p.bottom = std::max(stroke, bottom) + air;
+    float inkLeft = 0, inkTop = 0, inkRight = text.width, inkBottom = text.height;
+    for (const ShapedGlyph& g : text.glyphs) {
+        const GlyphBitmap& bm = g.face->Glyph(g.glyph, g.pixelSize, 0);
+        if (bm.width == 0) continue;
+        float x0 = std::round(g.x) + float(bm.left), y0 = std::round(g.y) - float(bm.top);
+        inkLeft = std::min(inkLeft, x0);
+        inkTop = std::min(inkTop, y0);
+        inkRight = std::max(inkRight, x0 + float(bm.width));
+        inkBottom = std::max(inkBottom, y0 + float(bm.height));
+    }
+    float strokeAir = stroke + air;
+    p.left = std::max(p.left, -inkLeft / scale + strokeAir);
+    p.top = std::max(p.top, -inkTop / scale + strokeAir);
+    p.right = std::max(p.right, (inkRight - text.width) / scale + strokeAir);
+    p.bottom = std::max(p.bottom, (inkBottom - text.height) / scale + strokeAir);
     return p;
 }
 

@@ -15,7 +15,9 @@ class TextRasterizer {
     struct Padding {
         float left = 0, top = 0, right = 0, bottom = 0;
     };
-    static Padding PaddingFor(std::span<const TextRun> runs, float scale);
+    // Grows with ink that reaches outside the content box (Arabic dots below the line, overhanging
+    // italics), so nothing is cut off while lines keep the spacing of the run's own font.
+    static Padding PaddingFor(const ShapedText& text, std::span<const TextRun> runs, float scale);
     // A new surface of exactly width x height pixels (caller frees it); nullptr when it cannot be made.
     SDL_Surface* Paint(const ShapedText& text, std::span<const TextRun> runs, float scale, int width,
                        int height, const Padding& pad);
