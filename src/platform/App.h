@@ -48,10 +48,13 @@ class App {
 
     // The renderer is a real window's (sdl, vsync) or an offscreen software renderer of 720x1280
     // (headless). No logical size is set: the draw callback gets the pixel size and the UI scales.
+    // In a window the canvas is letterboxed: the callback draws in a viewport of PixelSize at 0,0.
     SDL_Renderer* Renderer();
     void PixelSize(int& w, int& h) const;
     void SetDrawCallback(std::function<void(SDL_Renderer*, int pixelWidth, int pixelHeight)> draw);
-    // Renders one frame offscreen (software) at 720x1280 and saves it as PNG; false + log on failure.
+    // Renders one frame at 720x1280 offscreen and saves it as PNG; false + log on failure. Headless draws
+    // into its software canvas; the window backend draws with its own renderer into a 720x1280 target
+    // texture, because textures the UI made belong to that renderer.
     bool SavePNG(const std::filesystem::path& file);
     bool Focused() const;
 

@@ -25,15 +25,19 @@ class KeyValueStore {
     // Opens (creating) the database; WAL journal, synchronous=FULL. Whole table read into memory.
     // A file that cannot be opened or fails PRAGMA integrity_check (or isn't a database) is renamed
     // aside as "<name>.damaged-YYYYMMDD-HHMMSS" (never deleted), a fresh one is created, one Log::Error.
+    // A file that is merely unreachable (missing folder, no permission, locked) is left alone: false,
+    // one Log::Error, and the store keeps working in memory. Changes made before Open win over the disk.
     bool Open(const std::filesystem::path& file);
     bool IsOpen() const;
     bool HasKey(const std::string& key) const;
     int32_t GetInt(const std::string& key, int32_t defaultValue) const;  // a string value -> default
-    std::string GetString(const std::string& key, const std::string& defaultValue = "") const;
-    void SetInt(const std::string& key, int32_t value);  // memory now; disk at the next Commit
+    std::string GetString(const std::string& key,
+                          const std::string& defaultValue = "") const;  // an int -> default
+    void SetInt(const std::string& key, int32_t value);                 // memory now; disk at the next Commit
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
     // Hands every change since the last Commit to the writer thread as ONE transaction; never blocks on disk.
+    // A transaction that fails is logged and its changes go again with the next hand-off.
     void Commit();
     // Blocks until every handed-off transaction is on disk (quit, tests).
     void WaitIdle();

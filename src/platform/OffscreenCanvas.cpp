@@ -17,7 +17,6 @@ std::unique_ptr<OffscreenCanvas> OffscreenCanvas::Create(int width, int height, 
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     return std::unique_ptr<OffscreenCanvas>(new OffscreenCanvas(surface, renderer, width, height));
 }
 

@@ -59,7 +59,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const AppConfig& config, std::str
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
     SDL_DisplayMode mode{};
     int display = SDL_GetWindowDisplayIndex(window);

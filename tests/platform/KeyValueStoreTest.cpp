@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <regex>
@@ -216,6 +217,46 @@ TEST(KeyValueStore, GarbageFileIsKeptAsideAndAFreshStoreStarts) {
         ASSERT_TRUE(reopened.Open(file));
         EXPECT_EQ(reopened.GetInt("coins", 0), 10 + round);
         EXPECT_EQ(log.Errors(), 1);
+    }
+}
+
+TEST(KeyValueStore, OtherKindsOfDamageAreKeptAsideToo) {
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const std::vector<Case> cases = {
+        {"truncated",
+         [](const std::filesystem::path& file) {
+             {
+                 KeyValueStore store;
+                 ASSERT_TRUE(store.Open(file));
+                 for (int i = 0; i < 3000; ++i)
+                     store.SetString("key" + std::to_string(i), std::string(120, 'v'));
+                 store.Close();
+             }
+             std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+         }},
+        {"foreign table",
+         [](const std::filesystem::path& file) { ExecRaw(file, "CREATE TABLE prefs(a, b);"); }},
+        {"empty header page",
+         [](const std::filesystem::path& file) {
+             ExecRaw(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, ival INTEGER, sval TEXT);");
+             std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(0);
+             f << std::string(100, '\0');
+         }},
+    };
+    for (const Case& c : cases) {
+        ScratchDir dir;
+        auto file = dir / "prefs.db";
+        c.damage(file);
+        LogRecorder log;
+        KeyValueStore store;
+        EXPECT_TRUE(store.Open(file)) << c.name;
+        EXPECT_TRUE(store.All().empty()) << c.name;
+        EXPECT_EQ(log.Errors(), 1) << c.name;
+        EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u) << c.name;
     }
 }
 
