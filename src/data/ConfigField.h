@@ -7,11 +7,11 @@
 #include <functional>
 #include <limits>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "data/ConfigRecord.h"
 
@@ -34,7 +34,7 @@ class ConfigField {
     template <class R, class E>
     requires std::is_enum_v<E>
     static ConfigField Enum(std::string name, std::string typeName, E R::*member,
-                            std::span<const std::pair<std::string_view, E>> names);
+                            std::vector<std::pair<std::string, E>> names);
 
     const std::string& Name() const { return name_; }
     const std::string& TypeName() const { return typeName_; }
@@ -87,12 +87,12 @@ ConfigField ConfigField::Of(std::string name, M R::*member) {
 }
 
 template <class R, class E>
-requires std::is_enum_v<E> ConfigField
-ConfigField::Enum(std::string name, std::string typeName, E R::*member,
-                  std::span<const std::pair<std::string_view, E>> names) {
+requires std::is_enum_v<E> ConfigField ConfigField::Enum(std::string name, std::string typeName, E R::*member,
+                                                         std::vector<std::pair<std::string, E>> names) {
     static_assert(std::derived_from<R, ConfigRecord>);
     return ConfigField(
-        std::move(name), std::move(typeName), [member, names](ConfigRecord& record, std::string_view cell) {
+        std::move(name), std::move(typeName),
+        [member, names = std::move(names)](ConfigRecord& record, std::string_view cell) {
             for (const auto& [text, value] : names) {
                 if (text == cell) {
                     static_cast<R&>(record).*member = value;

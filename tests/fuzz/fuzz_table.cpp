@@ -1,0 +1,39 @@
+// Config tables come from the resources and may be edited by hand: any bytes must load or fail
+// cleanly, with every record built and the row errors logged.
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "data/Data.h"
+#include "platform/Platform.h"
+
+namespace {
+
+void Check(bool condition) {
+    if (!condition) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static bool quiet = (platform::Log::SetQuiet(true), true);
+    (void)quiet;
+    std::string_view text(reinterpret_cast<const char*>(data), size);
+    const game::ConfigRecordType* types[] = {
+        &game::BoxNumTable::Instance().RecordTypes(), &game::ExpTable::Instance().RecordTypes(),
+        &game::SoundTable::Instance().RecordTypes(), &game::TaskTable::Instance().RecordTypes(),
+        &game::ThemeTable::Instance().RecordTypes()};
+    for (const game::ConfigRecordType* type : types) {
+        auto records = game::ConfigTableLoader::Parse(*type, text, "fuzz");
+        if (!records) continue;
+        auto decoded = game::ConfigTableLoader::DecodeText(text);
+        Check(decoded.has_value());
+        size_t lines = game::ConfigTableLoader::SplitLines(*decoded).size();
+        Check(lines >= 3 && records->size() == lines - 2);
+        for (const auto& record : *records) {
+            Check(record != nullptr);
+            (void)record->Key();
+        }
+    }
+    return 0;
+}
