@@ -322,6 +322,27 @@ TEST_F(WindowApp, ScreenshotFromTheWindowRendererIsTheDesignCanvas) {
     SDL_FreeSurface(loaded);
 }
 
+TEST_F(WindowApp, EngineTimeStandsStillWhileTheHostSuspendsTheApp) {
+    auto push = [&](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        Push(e);
+    };
+    app.RunFrame();
+    push(SDL_APP_WILLENTERBACKGROUND);
+    app.RunFrame();
+    const double frameAtSuspend = Time::frameTime(), realAtSuspend = Time::realtimeSinceStartup();
+    SDL_Delay(250);
+    app.RunFrame();
+    EXPECT_LT(Time::frameTime() - frameAtSuspend, 0.02);
+    push(SDL_APP_DIDENTERFOREGROUND);
+    app.RunFrame();
+    app.RunFrame();
+    EXPECT_LT(Time::frameTime() - frameAtSuspend, 0.15);
+    EXPECT_GE(Time::realtimeSinceStartup() - realAtSuspend, 0.25);
+    EXPECT_GT(Time::frameTime(), frameAtSuspend);  // running again
+}
+
 TEST(AppStart, NoDisplayIsOneClearErrorAndFalse) {
     setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
     LogRecorder log;
