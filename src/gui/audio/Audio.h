@@ -28,7 +28,10 @@ class Audio {
     void StopLoop(int source);
     void SetLoopVolume(int source, float volume);
 
-    void SetTrace(std::function<void(const std::string& event)> trace);  // "play Sound/click 1.0"
+    // Every call, headless or not: "play Sound/click 1.0", "stop oneshots", "loop 1 create",
+    // "loop 1 clip Sound/bg", "loop 1 play", "loop 1 stop", "loop 1 volume 0.5".
+    void SetTrace(std::function<void(const std::string& event)> trace);
+    bool deviceOpen() const { return deviceOpen_; }
 
   private:
     Audio() = default;

@@ -32,6 +32,7 @@ class ParticleEmitter {
         float sizeScale;
     };
     void Spawn(int count);
+    const TextureRef& SpriteTexture();
 
     std::shared_ptr<const ParticleDef> def_;
     std::vector<Particle> particles_;  // capacity fixed at construction; [0, alive_) are live
@@ -41,6 +42,8 @@ class ParticleEmitter {
     float time_ = 0;       // seconds since Play
     float emitCarry_ = 0;  // fractional particles owed by the rate
     size_t nextBurst_ = 0;
+    std::vector<Renderer::Sprite> sprites_;  // draw scratch, sized like particles_
+    TextureRef texture_;
 };
 
 }  // namespace gui

@@ -21,6 +21,8 @@ class ParticleSystem {
     void Release(ParticleEmitter* e);
     int liveEmitters() const { return live_; }
     int pooledEmitters() const;  // released, waiting for reuse
+    // The sprite texture of a definition for the current renderer (file, or a built-in shape).
+    TextureRef TextureFor(const ParticleDef& def);
     // Forgets loaded definitions (and pooled emitters) so edited files are read again.
     void Reload();
 
@@ -34,6 +36,7 @@ class ParticleSystem {
     Entry* Find(std::string_view resPath);
 
     std::map<std::string, Entry, std::less<>> entries_;
+    TextureRef builtins_[3];
     int live_ = 0;
 };
 
