@@ -2,10 +2,12 @@
 // Localised texts. Texts are written in Chinese and looked up by that source text (suffixes such
 // as "[大]" are part of the key) in the current language's locale file.
 //
-// How UI objects use it: a text object's `MText` property is `MText(object, key)`, which sets the
-// object's text through its `SetText(const std::string&)`; any other setter can be passed as a
-// callback, e.g. `MText([&](const std::string& t) { button.SetTitle(t); }, "领取")`. Windows call
-// these again from RefreshTexts when ChangeLge is broadcast, so a language change redraws them.
+// How UI objects use it: the `MText` property of a text object is `MText(object, key)`, which
+// sets the object's text through its `SetText` (any object whose SetText takes a std::string or a
+// std::string_view, such as the toolkit's gui::GObject and its widgets). Any other setter can be
+// passed as a callback: `MText([&](const std::string& t) { button.SetTitle(t); }, "领取")`.
+// Windows call these again from RefreshTexts when ChangeLge is broadcast, so a language change
+// redraws them. The toolkit itself knows nothing of languages.
 #include <functional>
 #include <span>
 #include <string>

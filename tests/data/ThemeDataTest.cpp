@@ -26,10 +26,11 @@ class ThemeDataTest : public DataTest {
     std::vector<MsgID> sent_;
 };
 
+// Shaped like the toolkit's objects, whose setters take string views.
 struct Button {
     std::string icon = "unchanged", text;
-    void SetIcon(const std::string& url) { icon = url; }
-    void SetText(const std::string& t) { text = t; }
+    void SetIcon(std::string_view url) { icon = url; }
+    void SetText(std::string_view t) { text = t; }
 };
 
 TEST_F(ThemeDataTest, FreshInstallShowsTheFirstLooks) {
