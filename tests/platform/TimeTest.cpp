@@ -8,6 +8,8 @@ namespace platform {
 namespace {
 
 TEST(Time, LocalNowIsUnixTimePlusOffsetUntilFixedThenFollowsEngineTime) {
+    // Nothing unfixes the start (App::Start resets the clock after --now), so this holds once per
+    // process: the only test here that fixes it, and ctest gives every test its own process.
     Time::Reset();
     std::time_t now = std::time(nullptr);
     std::tm local{};
