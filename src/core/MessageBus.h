@@ -2,6 +2,7 @@
 // The single bus every feature talks through: a send is offered to every receiver in the order they
 // were added; all results are queued and recycled at the bus's next tick.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "core/IMessageReceiver.h"
 #include "core/IMessageResult.h"
 #include "core/ITickable.h"
+#include "core/MessageReceiver.h"
 #include "core/RingQueue.h"
 
 namespace game {
@@ -38,6 +40,8 @@ class MessageBus : public IManager, public ITickable {
 
     IMessageResult* Dispatch(IMessage* msg, bool keepResult);
     void AppendReceiver(IMessageReceiver* receiver);
+    // Called by MessageReceiver::RegisterHandler, so the bus's table of who handles what stays exact.
+    static void NoteHandlerRegistered(const MessageReceiver* receiver, uint16_t id);
 
     // Recycles every queued result; elapsedMs is not used.
     void OnUpdate(int elapsedMs) override;
@@ -48,10 +52,25 @@ class MessageBus : public IManager, public ITickable {
 
   private:
     static Tracer& CurrentTracer();
+    IMessageResult* DispatchToEveryReceiver(IMessage& msg, uint16_t id, bool keepResult);
+    IMessageResult* CallHandler(const MsgHandler& handler, IMessage& msg, bool keepResult);
     void Compact();
+    void EnsureColumns(std::size_t receiverCount);
+    void MarkColumn(std::size_t index);
+    void RebuildHandles();
 
-    // Removed receivers leave a null slot while a dispatch is walking the list.
-    std::vector<IMessageReceiver*> receivers_;
+    struct Entry {
+        IMessageReceiver* receiver;
+        // The same object when it is a MessageReceiver: its handler lookup is then inlined.
+        const MessageReceiver* direct;
+    };
+    // Removed receivers leave a null entry while a dispatch is walking the list.
+    std::vector<Entry> receivers_;
+    // Which receivers handle which id: row id, bit i = receiver i. Walking the receivers for an id
+    // then reads one row instead of one cache line per receiver. Receivers that are not
+    // MessageReceivers have their whole column set and are asked through TryGetHandler.
+    std::vector<uint64_t> handles_;
+    std::size_t words_ = 1;  // 64-bit words per row
     RingQueue<IMessageResult*> results_;
     int dispatchDepth_ = 0;
     bool hasEmptySlots_ = false;

@@ -40,13 +40,13 @@ void MessageReceiver::RegisterHandler(uint16_t id, MsgHandler handler) {
     if (slots_[id] != 0) return;
     handlers_.push_back(std::move(handler));
     slots_[id] = static_cast<uint16_t>(handlers_.size());
+    MessageBus::NoteHandlerRegistered(this, id);
 }
 
 bool MessageReceiver::TryGetHandler(uint16_t id, const MsgHandler*& handler) const {
-    if (id > kMsgIdCount) return false;
-    const uint16_t slot = slots_[id];
-    if (slot == 0) return false;
-    handler = &handlers_[slot - 1];
+    const MsgHandler* found = FindHandler(id);
+    if (found == nullptr) return false;
+    handler = found;
     return true;
 }
 

@@ -16,7 +16,13 @@ class MessageReceiver : public IMessageReceiver {
     MessageReceiver(const MessageReceiver&) = delete;
     MessageReceiver& operator=(const MessageReceiver&) = delete;
 
-    bool TryGetHandler(uint16_t id, const MsgHandler*& handler) const override;
+    // Final so that the bus may use FindHandler, its inlined twin, for every MessageReceiver.
+    bool TryGetHandler(uint16_t id, const MsgHandler*& handler) const final;
+    const MsgHandler* FindHandler(uint16_t id) const {
+        if (id > kMsgIdCount) return nullptr;
+        const uint16_t slot = slots_[id];
+        return slot == 0 ? nullptr : &handlers_[slot - 1u];
+    }
 
   protected:
     // Joins the bus through Attach(). C++ runs MessageReceiver::Attach here even when a subclass

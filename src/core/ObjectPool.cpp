@@ -1,5 +1,6 @@
 #include "core/ObjectPool.h"
 
+#include <cstdint>
 #include <string>
 
 #include "platform/Platform.h"
@@ -29,9 +30,14 @@ void ObjectPool::Recycle(IPoolable* obj) {
 }
 
 TypePool* ObjectPool::FindPool(std::type_index type) {
-    auto& pools = Instance().pools_;
-    auto it = pools.find(type);
-    return it == pools.end() ? nullptr : it->second.get();
+    ObjectPool& self = Instance();
+    const void* name = type.name();
+    CacheSlot& slot = self.cache_[(reinterpret_cast<std::uintptr_t>(name) >> 4) % kCacheSlots];
+    if (slot.name == name) return slot.pool;
+    auto it = self.pools_.find(type);
+    if (it == self.pools_.end()) return nullptr;
+    slot = CacheSlot{name, it->second.get()};
+    return it->second.get();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 // One TypePool per pooled class, created the first time that class is taken.
+#include <cstddef>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -43,6 +44,15 @@ class ObjectPool {
     }
 
     std::unordered_map<std::type_index, std::unique_ptr<TypePool>> pools_;
+    // Recycle runs twice per send, and hashing a type_index hashes the whole mangled name. So the
+    // lookup first tries a small direct-mapped cache keyed by the address of the type's name (one
+    // address per type in a statically linked program; another copy of a name just misses).
+    struct CacheSlot {
+        const void* name = nullptr;
+        TypePool* pool = nullptr;
+    };
+    static constexpr std::size_t kCacheSlots = 64;
+    CacheSlot cache_[kCacheSlots];
 };
 
 }  // namespace game

@@ -164,6 +164,51 @@ TEST_F(MessageBusTest, ReceiversCreatedDuringADispatchGetTheSameMessage) {
     EXPECT_EQ(bus.ReceiverCount(), 101u);
 }
 
+TEST_F(MessageBusTest, HandlersRegisteredDuringADispatchCountFromThatSend) {
+    TestReceiver early, late;
+    int lateCalls = 0;
+    early.Handle(MsgID::GetLv, [&](IMessage&) {
+        late.Handle(MsgID::GetLv, [&](IMessage&) {
+            ++lateCalls;
+            return MsgRstInt::Get(5);
+        });
+        return MsgRstInt::Get(1);
+    });
+    EXPECT_EQ(MsgSender::SendNil(MsgID::GetLv)->AsInt(), 5);
+    EXPECT_EQ(lateCalls, 1);
+}
+
+// A receiver of its own kind, not derived from MessageReceiver.
+class CatchAllReceiver : public IMessageReceiver {
+  public:
+    CatchAllReceiver()
+        : handler_([this](IMessage& m) {
+              seen.push_back(static_cast<int>(m.GetId()));
+              return MsgRstInt::Get(static_cast<int>(m.GetId()));
+          }) {}
+    bool TryGetHandler(uint16_t, const MsgHandler*& handler) const override {
+        handler = &handler_;
+        return true;
+    }
+    std::vector<int> seen;
+
+  private:
+    MsgHandler handler_;
+};
+
+TEST_F(MessageBusTest, OtherReceiverKindsAreAskedForEveryId) {
+    CatchAllReceiver catchAll;
+    MessageBus::AddReceiver(&catchAll);
+    TestReceiver plain;
+    plain.Handle(MsgID::GetCoin, [](IMessage&) { return MsgRstInt::Get(9); });
+    EXPECT_EQ(MsgSender::SendNil(MsgID::GetCoin)->AsInt(), 9);
+    EXPECT_EQ(MsgSender::SendNil(MsgID::Reserved7)->AsInt(), 7);
+    EXPECT_EQ(MsgSender::SendNil(static_cast<MsgID>(500))->AsInt(), 500);
+    EXPECT_EQ(catchAll.seen, (std::vector<int>{36, 7, 500}));
+    MessageBus::RemoveReceiver(&catchAll);
+    EXPECT_EQ(MsgSender::SendNil(MsgID::Reserved7), nullptr);
+}
+
 TEST_F(MessageBusTest, DestroyedReceiversLeaveTheBusEvenMidDispatch) {
     auto doomed = std::make_unique<TestReceiver>();
     TestReceiver killer, after;
