@@ -31,18 +31,34 @@ void UIContentScaler::UpdatePixelSize(int pixelWidth, int pixelHeight) {
     const float sx = static_cast<float>(pixelWidth) / static_cast<float>(s.designWidth);
     const float sy = static_cast<float>(pixelHeight) / static_cast<float>(s.designHeight);
     switch (s.mode) {
-        case ScreenMatchMode::MatchWidthOrHeight: s.scale = std::min(sx, sy); break;
-        case ScreenMatchMode::MatchWidth: s.scale = sx; break;
-        case ScreenMatchMode::MatchHeight: s.scale = sy; break;
+        case ScreenMatchMode::MatchWidthOrHeight:
+            s.scale = std::min(sx, sy);
+            break;
+        case ScreenMatchMode::MatchWidth:
+            s.scale = sx;
+            break;
+        case ScreenMatchMode::MatchHeight:
+            s.scale = sy;
+            break;
     }
     s.offsetX = (static_cast<float>(pixelWidth) - s.scale * static_cast<float>(s.designWidth)) * 0.5f;
     s.offsetY = (static_cast<float>(pixelHeight) - s.scale * static_cast<float>(s.designHeight)) * 0.5f;
 }
 
-float UIContentScaler::scaleFactor() { return State().scale; }
-int UIContentScaler::designWidth() { return State().designWidth; }
-int UIContentScaler::designHeight() { return State().designHeight; }
-float UIContentScaler::offsetX() { return State().offsetX; }
-float UIContentScaler::offsetY() { return State().offsetY; }
+float UIContentScaler::scaleFactor() {
+    return State().scale;
+}
+int UIContentScaler::designWidth() {
+    return State().designWidth;
+}
+int UIContentScaler::designHeight() {
+    return State().designHeight;
+}
+float UIContentScaler::offsetX() {
+    return State().offsetX;
+}
+float UIContentScaler::offsetY() {
+    return State().offsetY;
+}
 
 }  // namespace gui
