@@ -62,13 +62,14 @@ void MessageBus::AddReceiver(IMessageReceiver* receiver) {
 
 void MessageBus::RemoveReceiver(IMessageReceiver* receiver) {
     if (Instance == nullptr || receiver == nullptr) return;
-    auto& receivers = Instance->receivers_;
-    auto it = std::find_if(receivers.begin(), receivers.end(),
-                           [receiver](const Entry& entry) { return entry.receiver == receiver; });
-    if (it == receivers.end()) return;
-    *it = Entry{nullptr, nullptr};
-    Instance->hasEmptySlots_ = true;
-    if (Instance->dispatchDepth_ == 0) Instance->Compact();
+    MessageBus& bus = *Instance;
+    // Every entry: AddReceiver does not check for duplicates.
+    for (Entry& entry : bus.receivers_) {
+        if (entry.receiver != receiver) continue;
+        entry = Entry{nullptr, nullptr};
+        bus.hasEmptySlots_ = true;
+    }
+    if (bus.hasEmptySlots_ && bus.dispatchDepth_ == 0) bus.Compact();
 }
 
 void MessageBus::AppendReceiver(IMessageReceiver* receiver) {

@@ -1,5 +1,6 @@
 #pragma once
 // Progress for a task type: IsAdd adds Value, otherwise Value replaces the progress.
+// Get takes the id first like every message, although the record lists Type and Value before it.
 #include <string>
 
 #include "core/PooledMessage.h"

@@ -1,5 +1,6 @@
 #pragma once
 // Progress for a task type with a BigData value.
+// Get takes the id first like every message, although the record lists its payload before it.
 #include <string>
 
 #include "core/BigData.h"

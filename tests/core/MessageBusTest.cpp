@@ -233,6 +233,23 @@ TEST_F(MessageBusTest, DestroyedReceiversLeaveTheBusEvenMidDispatch) {
     EXPECT_EQ(bus.ReceiverCount(), 2u);
 }
 
+TEST_F(MessageBusTest, AReceiverAddedTwiceRunsTwiceAndLeavesCompletely) {
+    int calls = 0;
+    {
+        TestReceiver twice;
+        twice.Handle(MsgID::GetLv, [&](IMessage&) {
+            ++calls;
+            return MsgRstInt::Done();
+        });
+        MessageBus::AddReceiver(&twice);
+        MsgSender::SendNil(MsgID::GetLv);
+        EXPECT_EQ(calls, 2);
+    }
+    EXPECT_EQ(bus.ReceiverCount(), 0u);
+    MsgSender::SendNil(MsgID::GetLv);
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(MessageBusTest, ANoAttachReceiverJoinsOnlyWhenAsked) {
     LateReceiver late;
     int calls = 0;
