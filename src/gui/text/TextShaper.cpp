@@ -373,7 +373,7 @@ void TextShaper::EmitLine(int start, int end, std::span<const TextRun> runs, flo
                     ShapedBox{it.run, pen, baseline - ri.pixelSize * 0.35f - h / 2, gl.advance, h});
             } else if (it.face) {
                 out.glyphs.push_back(ShapedGlyph{it.face, gl.id, pen + gl.offsetX, baseline - gl.offsetY,
-                                                 ri.pixelSize, it.run});
+                                                 ri.pixelSize, it.run, gl.cluster});
             }
             pen += gl.advance;
         }

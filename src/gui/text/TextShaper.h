@@ -18,6 +18,7 @@ struct ShapedGlyph {
     float x, y;  // pen position on the baseline, pixels from the content's top-left
     float pixelSize;
     int run;
+    int cluster;  // index of the first character it draws, in logical order over all runs
 };
 
 struct ShapedBox {  // inline images and underlines, pixels from the content's top-left
