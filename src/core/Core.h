@@ -26,3 +26,12 @@
 #include "core/TimerRecord.h"
 #include "core/TypePool.h"
 #include "core/Vector2.h"
+// Boot and the application root.
+#include "core/AppParam.h"
+#include "core/AppRoot.h"
+#include "core/BootObject.h"
+#include "core/GameCoreBase.h"
+#include "core/GameCoreStatus.h"
+#include "core/MainScript.h"
+#include "core/ManagerCatalog.h"
+#include "core/TableStatusMgr.h"

@@ -1,5 +1,6 @@
 #include "core/GameCoreBase.h"
 
+#include "core/Messages.h"
 #include "core/MsgSender.h"
 
 namespace game {

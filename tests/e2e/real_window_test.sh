@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The game in a real window under Xvfb: a click from xdotool reaches it as a finger at the right
+# design coordinates (seen in the recording the run writes), and the screen it shows is the one
+# expected (its screenshot and its UI dump).
+set -euo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'kill "${game:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+Xvfb -displayfd 3 -screen 0 1024x1400x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$work/display")"
+export SDL_AUDIODRIVER=dummy
+
+cat >"$work/script.txt" <<SCRIPT
+wait 3000
+screenshot $work/shot.png
+dump ui Gallery
+quit
+SCRIPT
+"$bin" --data-dir "$work/data" --gallery --record "$work/rec.txt" --script "$work/script.txt" \
+  >"$work/out.txt" 2>"$work/err.txt" &
+game=$!
+
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --name "Merge Duo" 2>/dev/null | head -n 1 || true)
+  [[ -n "$wid" ]] && break
+  sleep 0.05
+done
+[[ -n "$wid" ]] || { echo "e2e: no game window appeared"; cat "$work/err.txt"; exit 1; }
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+# The middle of the window is the middle of the 720 x 1280 canvas.
+xdotool mousemove --window "$wid" $((WIDTH / 2)) $((HEIGHT / 2)) click 1
+status=0
+wait "$game" || status=$?
+game=""
+[[ $status -eq 0 ]] || { echo "e2e: game exited $status"; cat "$work/err.txt"; exit 1; }
+
+press=$(grep -m1 '^press ' "$work/rec.txt" || true)
+[[ -n "$press" ]] || { echo "e2e: the click was not recorded"; cat "$work/rec.txt"; exit 1; }
+read -r _ x y <<<"$press"
+awk -v x="$x" -v y="$y" 'BEGIN { exit !(x > 350 && x < 370 && y > 630 && y < 650) }' ||
+  { echo "e2e: click landed at $x,$y instead of the canvas centre"; exit 1; }
+grep -q '^release ' "$work/rec.txt" || { echo "e2e: no release recorded"; exit 1; }
+
+[[ -f "$work/shot.png" && $(stat -c %s "$work/shot.png") -gt 20000 ]] ||
+  { echo "e2e: screenshot missing or blank"; exit 1; }
+grep -q '^DUMP {"ui":{"name":"Gallery"' "$work/out.txt" ||
+  { echo "e2e: the gallery is not on screen"; cat "$work/out.txt"; exit 1; }
+echo "e2e: 1 passed, 0 failed"

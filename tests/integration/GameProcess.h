@@ -1,0 +1,44 @@
+#pragma once
+// Runs the real game binary as a child process, the way a driver program or a player's bug
+// report would: arguments, a script on standard input, and the output lines it answers with.
+#include <signal.h>
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct RunResult {
+    int exitCode = -1;  // -signal when killed
+    std::string out;
+    std::string err;
+    std::vector<std::string> Lines(const std::string& prefix) const;  // stdout lines starting with prefix
+};
+
+// Runs to completion: `script` is written to standard input (then closed) when args has "--script -".
+RunResult RunGame(const std::vector<std::string>& args, const std::string& script = "");
+
+// A game running in the background with its standard input kept open.
+class GameProcess {
+public:
+    explicit GameProcess(const std::vector<std::string>& args);
+    ~GameProcess();
+    void Send(const std::string& text);             // written to the game's standard input
+    bool WaitForLine(const std::string& prefix, std::string& line, int timeoutMs = 30000);
+    void Kill(int signal = SIGKILL);
+    RunResult Wait();
+
+private:
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1, err_ = -1;
+    std::string outBuf_, errBuf_;
+    size_t outScan_ = 0;
+    void Pump(int timeoutMs);
+};
+
+// A fresh empty folder under the test temp dir.
+std::filesystem::path FreshDir(const std::string& name);
+
+}  // namespace testing_support
