@@ -16,7 +16,7 @@
 #include "gui/widgets/GGraph.h"
 #include "gui/widgets/GList.h"
 
-namespace gui {
+namespace gui::Automation {
 namespace {
 struct FrameState {
     std::unique_ptr<Renderer> renderer;
@@ -174,4 +174,4 @@ std::string ToString(const LiveCounts& c) {
            std::to_string(c.effects);
 }
 
-}  // namespace gui
+}  // namespace gui::Automation

@@ -15,6 +15,8 @@ namespace gui {
 
 class GObject;
 
+namespace Automation {
+
 // Hand every platform input event here (platform::App::SetInputHandler).
 void HandleInput(const platform::InputEvent& event);
 // Ticks timers, tweens, transitions, list scrolling and particles by one frame.
@@ -48,4 +50,5 @@ struct LiveCounts {
 LiveCounts CurrentLiveCounts();
 std::string ToString(const LiveCounts& counts);
 
+}  // namespace Automation
 }  // namespace gui

@@ -420,7 +420,8 @@ class Reader {
         ControllerDesc c;
         c.line = e.line();
         c.name = e.Required("name");
-        for (auto p : SplitList(e.Required("pages"))) {
+        const std::string pages = e.Required("pages");
+        for (auto p : SplitList(pages)) {
             if (p.empty()) e.Fail("controller '" + c.name + "' has an empty page name");
             c.pages.emplace_back(p);
         }
@@ -438,7 +439,8 @@ class Reader {
                 g.Fail("unknown element <" + std::string(g.tag()) + "> in <controller> (gear)");
             GearDesc gd;
             gd.line = g.line();
-            for (auto p : SplitList(g.Required("page"))) {
+            const std::string gearPages = g.Required("page");
+            for (auto p : SplitList(gearPages)) {
                 if (std::find(c.pages.begin(), c.pages.end(), p) == c.pages.end())
                     g.Fail("controller '" + c.name + "' has no page '" + std::string(p) + "'");
                 gd.pages.emplace_back(p);
