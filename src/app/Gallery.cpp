@@ -96,7 +96,12 @@ void BuildGallery() {
             const auto* what = std::any_cast<std::string>(&ctx.data());
             piece->SetVisible(true);
             piece->SetXY(target->x() + 30, target->y() + (target->height() - piece->height()) / 2);
-            if (label && what) label->SetText("Got the " + *what + "!");
+            if (label && what) {
+                // The piece now sits on the left of the target: the label moves over to its right.
+                label->SetXY(target->x() + 140, label->y());
+                label->SetSize(target->width() - 150, label->height());
+                label->SetText(*what == "hex" ? "Dropped!" : *what);
+            }
             if (auto* burst = view->GetChildAs<GGraph>("burst")) {
                 if (ParticleEmitter* e = burst->effect()) e->Play();
             }

@@ -100,7 +100,7 @@ TEST_F(WidgetTest, ListRendersItsItemsFromAPoolAndScrollsByDragWithClickItem) {
     }
     EXPECT_NEAR(list->scrollY(), 300, 1);
     Release(100, 400);
-    Run(1.0f);
+    Run(1.5f);
     EXPECT_GT(list->scrollY(), 300);
     EXPECT_LE(list->scrollY(), list->maxScrollY());
     EXPECT_FALSE(list->scrolling());

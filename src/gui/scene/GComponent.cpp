@@ -178,6 +178,11 @@ Transition* GComponent::AddTransition(std::unique_ptr<Transition> transition) {
     return transitions_.back().get();
 }
 
+Transition* GComponent::GetTransitionAt(int index) const {
+    if (index < 0 || index >= numTransitions()) return nullptr;
+    return transitions_[index].get();
+}
+
 Transition* GComponent::FindTransition(std::string_view name) const {
     for (const auto& t : transitions_) {
         if (t->name() == name) return t.get();

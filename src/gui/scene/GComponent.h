@@ -58,6 +58,7 @@ class GComponent : public GObject {
     Transition* GetTransition(std::string_view name) const;
     Transition* FindTransition(std::string_view name) const;
     int numTransitions() const { return static_cast<int>(transitions_.size()); }
+    Transition* GetTransitionAt(int index) const;
 
     // Opaque components take touches on their empty area; others only through their children.
     bool opaque() const { return opaque_; }

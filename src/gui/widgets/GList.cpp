@@ -14,7 +14,7 @@ std::vector<GList*>& Lists() {
     static std::vector<GList*>* lists = new std::vector<GList*>();
     return *lists;
 }
-constexpr float kDeceleration = 0.95f;  // velocity kept per 1/60 s while coasting
+constexpr float kDeceleration = 0.9f;  // velocity kept per 1/60 s while coasting
 }  // namespace
 
 GList::GList() {
