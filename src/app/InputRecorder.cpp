@@ -76,7 +76,8 @@ void InputRecorder::OnInput(const platform::InputEvent& event) {
 void InputRecorder::Finish() {
     if (!out_ || finished_) return;
     finished_ = true;
-    double nowMs = FrameMs();
+    // The end of the last frame that ran (FrameMs is the start of the current one).
+    double nowMs = FrameMs() + (platform::App::Instance().Headless() ? kFrameMs : 0.0);
     long ms = std::lround(nowMs - lastCommandEndMs_);
     if (ms > 0) out_ << "wait " << ms << "\n";
     out_ << "quit\n";

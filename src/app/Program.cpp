@@ -130,7 +130,9 @@ int RunProgram(int argc, char** argv) {
     auto& mainObject = app.CreateObject("main");
     mainObject.AddComponent<game::MainScript>(mainObject, BuildManagerCatalog());
     app.CreateObject("gui").AddComponent<GuiDriver>();
+    app.SetInputHandler([](const platform::InputEvent& e) { gui::Automation::HandleInput(e); });
     app.SetDrawCallback([](SDL_Renderer* r, int w, int h) { gui::Automation::DrawFrame(r, w, h); });
+    gui::Audio::Instance().Init(app.Headless());
 
     // The desktop host reports the window's pixel size and no top inset, as a phone's bridge would.
     int pixelW = 720, pixelH = 1280;
@@ -166,6 +168,9 @@ int RunProgram(int argc, char** argv) {
     }
 
     if (recorder) recorder->Finish();
+    gui::Audio::Instance().Shutdown();
+    // Textures belong to the renderer the app is about to destroy.
+    gui::TextureCache::Instance().SetRenderer(nullptr);
     app.Shutdown();
     store.Close();
     return exitCode;

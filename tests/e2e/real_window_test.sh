@@ -48,6 +48,7 @@ grep -q '^release ' "$work/rec.txt" || { echo "e2e: no release recorded"; exit 1
 
 [[ -f "$work/shot.png" && $(stat -c %s "$work/shot.png") -gt 20000 ]] ||
   { echo "e2e: screenshot missing or blank"; exit 1; }
-grep -q '^DUMP {"ui":{"name":"Gallery"' "$work/out.txt" ||
-  { echo "e2e: the gallery is not on screen"; cat "$work/out.txt"; exit 1; }
+dump=$(grep -m1 '^DUMP {"ui":' "$work/out.txt" || true)
+[[ "$dump" == *'"height":1280.0,"name":"Gallery"'* && "$dump" == *'"name":"dropTarget"'* ]] ||
+  { echo "e2e: the gallery is not on screen"; head -c 2000 "$work/out.txt"; exit 1; }
 echo "e2e: 1 passed, 0 failed"
