@@ -6,7 +6,8 @@
 namespace app {
 
 const char* Usage() {
-    return "usage: mergeduo [--headless] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--lang NAME]\n"
+    return "usage: mergeduo [--headless] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--lang "
+           "NAME]\n"
            "                [--pref KEY=INT | --pref KEY=\"TEXT\"]... [--script FILE|-] [--record FILE]\n"
            "                [--bench bus|ui] [--gallery] [--help] [--version]\n";
 }

@@ -13,7 +13,9 @@
 namespace app {
 namespace {
 
-std::string Json(const nlohmann::json& j) { return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace); }
+std::string Json(const nlohmann::json& j) {
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
 
 }  // namespace
 
@@ -73,6 +75,8 @@ bool DumpUi(const std::string& path, std::string& out, std::string& error) {
     return true;
 }
 
-bool ClickPath(const std::string& path, std::string& error) { return gui::Automation::Click(path, error); }
+bool ClickPath(const std::string& path, std::string& error) {
+    return gui::Automation::Click(path, error);
+}
 
 }  // namespace app

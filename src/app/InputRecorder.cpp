@@ -30,7 +30,8 @@ InputRecorder::InputRecorder(const std::string& file, const std::string& header)
 
 double InputRecorder::FrameMs() const {
     // Headless frames are exact steps; a real window's frames follow the display, so use real time.
-    if (platform::App::Instance().Headless()) return static_cast<double>(platform::Time::frameCount()) * kFrameMs;
+    if (platform::App::Instance().Headless())
+        return static_cast<double>(platform::Time::frameCount()) * kFrameMs;
     return platform::Time::realtimeSinceStartup() * 1000.0;
 }
 

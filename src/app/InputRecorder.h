@@ -9,14 +9,14 @@
 namespace app {
 
 class InputRecorder {
-public:
+  public:
     // header: the command line to replay with (seed, clock), written as a comment.
     InputRecorder(const std::string& file, const std::string& header);
     bool ok() const { return static_cast<bool>(out_); }
     void OnInput(const platform::InputEvent& event);
     void Finish();
 
-private:
+  private:
     void WaitUntilNow();
     double FrameMs() const;
     std::ofstream out_;

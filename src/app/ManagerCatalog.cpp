@@ -11,7 +11,9 @@ game::ManagerSlot Slot(const char* name) {
     return {name, [] { return std::make_unique<T>(); }};
 }
 
-game::ManagerSlot Pending(const char* name) { return {name, {}}; }
+game::ManagerSlot Pending(const char* name) {
+    return {name, {}};
+}
 
 }  // namespace
 
@@ -21,16 +23,35 @@ game::ManagerCatalog BuildManagerCatalog() {
     c.splashMgr = Slot<game::SplashMgr>("SplashMgr");
     c.analyticsMgr = Slot<game::AnalyticsMgr>("AnalyticsMgr");
     c.features = {
-        Pending("MoreGameMgr"),       Pending("UtilsPkgMgr"),     Pending("TaskMgr"),
-        Pending("AdsMgr"),            Pending("PauseWndMgr"),     Pending("ButtonFlashMgr"),
-        Pending("RankManager"),       Pending("CoinMgr"),         Pending("SoundMgr"),
-        Pending("VibratorMgr"),       Pending("SettingMgr"),      Pending("ReviewMgr"),
-        Pending("ShareMgr"),          Pending("AchievementTipMgr"), Pending("GameServicesHolder"),
-        Pending("ThemeMgr"),          Pending("ChallengeMgr"),    Pending("ExitWndMgr"),
-        Pending("StopWndMgr"),        Pending("LuckySpinMgr"),    Pending("FlyMgr"),
-        Pending("LoadingMgr"),        Pending("TextTipMgr"),      Pending("AutoOpenMgr"),
-        Pending("MenuMgr"),           Pending("ExpMgr"),          Pending("DiceManager"),
-        Pending("DiceWindowManager"), Pending("HexaManager"),
+        Pending("MoreGameMgr"),
+        Pending("UtilsPkgMgr"),
+        Pending("TaskMgr"),
+        Pending("AdsMgr"),
+        Pending("PauseWndMgr"),
+        Pending("ButtonFlashMgr"),
+        Pending("RankManager"),
+        Pending("CoinMgr"),
+        Pending("SoundMgr"),
+        Pending("VibratorMgr"),
+        Pending("SettingMgr"),
+        Pending("ReviewMgr"),
+        Pending("ShareMgr"),
+        Pending("AchievementTipMgr"),
+        Pending("GameServicesHolder"),
+        Pending("ThemeMgr"),
+        Pending("ChallengeMgr"),
+        Pending("ExitWndMgr"),
+        Pending("StopWndMgr"),
+        Pending("LuckySpinMgr"),
+        Pending("FlyMgr"),
+        Pending("LoadingMgr"),
+        Pending("TextTipMgr"),
+        Pending("AutoOpenMgr"),
+        Pending("MenuMgr"),
+        Pending("ExpMgr"),
+        Pending("DiceManager"),
+        Pending("DiceWindowManager"),
+        Pending("HexaManager"),
     };
     return c;
 }

@@ -29,12 +29,14 @@ namespace {
 
 // Ticks the UI toolkit (tweens, delayed calls, transitions, particles) once per engine frame.
 class GuiDriver : public platform::Behaviour {
-public:
+  public:
     void Update() override { gui::Automation::UpdateFrame(platform::Time::deltaTime()); }
 };
 
 volatile std::sig_atomic_t gStopSignal = 0;
-void OnStopSignal(int) { gStopSignal = 1; }
+void OnStopSignal(int) {
+    gStopSignal = 1;
+}
 
 bool FixClock(const Options& o) {
     if (!o.now) return true;
@@ -123,7 +125,8 @@ int RunProgram(int argc, char** argv) {
         recorder = std::make_unique<InputRecorder>(
             o.record, "recorded by mergeduo " MERGEDUO_VERSION "; replay: mergeduo --headless --seed " +
                           std::to_string(seed) + " --now " + startedAt + " --script " + o.record);
-        app.AddInputObserver([rec = recorder.get()](const platform::InputEvent& e, int64_t) { rec->OnInput(e); });
+        app.AddInputObserver(
+            [rec = recorder.get()](const platform::InputEvent& e, int64_t) { rec->OnInput(e); });
     }
 
     // The engine creates the boot component first; the UI toolkit ticks after the game's timer.

@@ -147,7 +147,7 @@ bool ScriptRunner::RunLine(const std::string& line) {
             Input(static_cast<int>(InputEvent::Kind::Press), x, y);
             return Input(static_cast<int>(InputEvent::Kind::Release), x, y);
         }
-        auto kind = cmd == "press" ? InputEvent::Kind::Press
+        auto kind = cmd == "press"  ? InputEvent::Kind::Press
                     : cmd == "move" ? InputEvent::Kind::Move
                                     : InputEvent::Kind::Release;
         return Input(static_cast<int>(kind), x, y);

@@ -8,7 +8,7 @@
 namespace app {
 
 class ScriptRunner {
-public:
+  public:
     // Runs every line of the stream; returns false when any line failed (the run goes on).
     bool Run(std::istream& in);
     // Runs one line (without its newline); false on an error, which is reported on stderr.
@@ -16,7 +16,7 @@ public:
     bool quitRequested() const { return quit_; }
     bool failed() const { return failed_; }
 
-private:
+  private:
     bool Fail(const std::string& message);
     bool RunFrames(double ms);
     bool Input(int kind, float x, float y, bool focused = true);

@@ -4,8 +4,12 @@
 
 namespace game {
 
-int AppParam::GUIBaseWidth() { return static_cast<int>(_ScreenWidth / gui::UIContentScaler::scaleFactor()); }
+int AppParam::GUIBaseWidth() {
+    return static_cast<int>(_ScreenWidth / gui::UIContentScaler::scaleFactor());
+}
 
-int AppParam::GUIBaseHeight() { return static_cast<int>(_ScreenHeight / gui::UIContentScaler::scaleFactor()); }
+int AppParam::GUIBaseHeight() {
+    return static_cast<int>(_ScreenHeight / gui::UIContentScaler::scaleFactor());
+}
 
 }  // namespace game

@@ -12,7 +12,7 @@
 namespace game {
 
 class AppRoot : public MessageReceiver {
-public:
+  public:
     explicit AppRoot(ManagerCatalog catalog);
     ~AppRoot() override;
 
@@ -24,10 +24,10 @@ public:
     // The manager created from the catalog slot of that name, or null.
     IManager* FindManager(std::string_view name) const;
 
-protected:
+  protected:
     void Attach() override {}
 
-private:
+  private:
     struct Owned {
         const char* name;
         std::unique_ptr<IManager> manager;

@@ -8,12 +8,12 @@
 namespace game {
 
 class BootObject {
-public:
+  public:
     explicit BootObject(ManagerCatalog catalog) : catalog_(std::move(catalog)) {}
     void Init(platform::GameObject& gameObject);
     AppRoot* root() const { return root_.get(); }
 
-private:
+  private:
     ManagerCatalog catalog_;
     std::unique_ptr<AppRoot> root_;
 };

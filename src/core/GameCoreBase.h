@@ -9,7 +9,7 @@
 namespace game {
 
 class GameCoreBase : public MessageReceiver, public IManager {
-public:
+  public:
     // Shared by every instance: rewritten by each status change (the last one wins).
     static inline bool IsPlaying = false;
 
@@ -24,10 +24,10 @@ public:
 
     GameCoreStatus GetStatus() const { return status_; }
 
-protected:
+  protected:
     void SetStatus(GameCoreStatus status);
 
-private:
+  private:
     GameCoreStatus status_ = GameCoreStatus::NONE;
 };
 

@@ -57,8 +57,10 @@ void MainScript::SetScreen(int width, int height, int topInset) {
     AppParam::_ScreenHeight = height - topInset;
     gui::UIContentScaler::UpdatePixelSize(AppParam::_ScreenWidth, AppParam::_ScreenHeight);
     float scale = gui::UIContentScaler::scaleFactor();
-    AppParam::offxy = Vector2{AppParam::GUIBaseWidth() * 0.5f, AppParam::GUIBaseHeight() * 0.5f + topInset / scale};
-    platform::Log::Info(std::to_string(AppParam::_ScreenWidth) + "," + std::to_string(AppParam::_ScreenHeight));
+    AppParam::offxy =
+        Vector2{AppParam::GUIBaseWidth() * 0.5f, AppParam::GUIBaseHeight() * 0.5f + topInset / scale};
+    platform::Log::Info(std::to_string(AppParam::_ScreenWidth) + "," +
+                        std::to_string(AppParam::_ScreenHeight));
 }
 
 void MainScript::OnApplicationFocus(bool focused) {

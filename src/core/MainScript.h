@@ -10,7 +10,7 @@
 namespace game {
 
 class MainScript : public platform::Behaviour {
-public:
+  public:
     static inline MainScript* iinst = nullptr;
 
     MainScript(platform::GameObject& owner, ManagerCatalog catalog);
@@ -25,7 +25,7 @@ public:
 
     BootObject* _Root() const { return root_.get(); }
 
-private:
+  private:
     std::unique_ptr<BootObject> root_;
 };
 

@@ -7,11 +7,11 @@
 namespace game {
 
 class TableStatusMgr : public MessageReceiver, public IManager {
-public:
+  public:
     void InitMgr() override;
     bool ready() const { return ready_; }
 
-private:
+  private:
     bool ready_ = false;
 };
 

@@ -10,7 +10,7 @@
 namespace game {
 
 class PlayerPrefsMgr : public platform::Behaviour {
-public:
+  public:
     static constexpr float kFlushPeriodSec = 1.0f;
 
     static int GetInt(const std::string& key, int defaultValue);

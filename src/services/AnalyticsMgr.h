@@ -7,10 +7,10 @@
 namespace game {
 
 class AnalyticsMgr : public MessageReceiver, public IManager {
-public:
+  public:
     void InitMgr() override;
 
-private:
+  private:
     void Append(const std::string& event, const std::string& label);
     std::ofstream file_;
     bool fileFailed_ = false;

@@ -7,10 +7,10 @@
 namespace game {
 
 class SplashMgr : public MessageReceiver, public IManager {
-public:
+  public:
     void InitMgr() override;
 
-private:
+  private:
     void OpenGate();
     bool opened_ = false;
 };

@@ -2,7 +2,9 @@
 
 namespace game {
 
-WindowManager::WindowManager() { Instance = this; }
+WindowManager::WindowManager() {
+    Instance = this;
+}
 
 WindowManager::~WindowManager() {
     if (Instance == this) Instance = nullptr;

@@ -16,7 +16,7 @@ struct WindowInfo {
 };
 
 class WindowManager : public MessageReceiver, public IManager, public ITickable {
-public:
+  public:
     static inline WindowManager* Instance = nullptr;
 
     WindowManager();
@@ -26,7 +26,7 @@ public:
 
     const std::vector<WindowInfo>& LiveWindows() const { return windows_; }
 
-private:
+  private:
     std::vector<WindowInfo> windows_;
 };
 

@@ -15,13 +15,15 @@ struct Probe : MessageReceiver, IManager, ITickable {
         log_.push_back("construct " + name_);
     }
     void InitMgr() override { log_.push_back("init " + name_); }
-    void OnUpdate(int elapsedMs) override { log_.push_back("tick " + name_ + " " + std::to_string(elapsedMs)); }
+    void OnUpdate(int elapsedMs) override {
+        log_.push_back("tick " + name_ + " " + std::to_string(elapsedMs));
+    }
     std::vector<std::string>& log_;
     std::string name_;
 };
 
 class AppRootTest : public ::testing::Test {
-protected:
+  protected:
     ManagerCatalog Catalog() {
         ManagerCatalog c;
         c.windowManager = {"WindowManager", [this] { return std::make_unique<Probe>(log, "window"); }};
@@ -43,8 +45,9 @@ TEST_F(AppRootTest, FeatureManagersWaitForInitMgrCtrlAndComeInTableOrder) {
     EXPECT_EQ(Count("construct first"), 0u);
 
     MsgSender::SendNil(MsgID::InitMgrCtrl);
-    std::vector<std::string> expected = {"construct window", "init window", "tick window 16", "construct first",
-                                         "construct last",  "init first",  "init last"};
+    std::vector<std::string> expected = {"construct window", "init window",    "tick window 16",
+                                         "construct first",  "construct last", "init first",
+                                         "init last"};
     EXPECT_EQ(log, expected);
     root.OnFrame(32, 0);
     EXPECT_EQ(Count("tick first 32"), 1u);
@@ -105,8 +108,10 @@ TEST(GameCoreBaseTest, PauseReachesEveryModeButOnlyThePlayingOneStops) {
 }
 
 class ScreenTest : public ::testing::Test {
-protected:
-    void SetUp() override { gui::UIContentScaler::SetContentScale(720, 1280, gui::ScreenMatchMode::MatchWidthOrHeight); }
+  protected:
+    void SetUp() override {
+        gui::UIContentScaler::SetContentScale(720, 1280, gui::ScreenMatchMode::MatchWidthOrHeight);
+    }
     MessageBus bus;
 };
 

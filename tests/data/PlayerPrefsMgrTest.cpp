@@ -9,7 +9,7 @@ namespace game {
 namespace {
 
 class PlayerPrefsMgrTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("prefs-test-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);

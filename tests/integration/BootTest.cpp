@@ -15,10 +15,13 @@ using testing_support::RunGame;
 namespace {
 
 std::vector<std::string> HeadlessArgs(const std::filesystem::path& dir) {
-    return {"--headless", "--data-dir", dir.string(), "--seed", "7", "--now", "2026-12-29T10:00:00", "--script", "-"};
+    return {"--headless", "--data-dir",          dir.string(), "--seed", "7",
+            "--now",      "2026-12-29T10:00:00", "--script",   "-"};
 }
 
-nlohmann::json DumpOf(const std::string& line) { return nlohmann::json::parse(line.substr(5)); }
+nlohmann::json DumpOf(const std::string& line) {
+    return nlohmann::json::parse(line.substr(5));
+}
 
 }  // namespace
 
@@ -28,7 +31,9 @@ TEST(Boot, SplashOpensGateThenFirstScreenAndDumpsPrefs) {
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> names;
     for (const auto& line : r.Lines("MSG ")) names.push_back(nlohmann::json::parse(line.substr(4))["name"]);
-    auto at = [&](const std::string& name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    auto at = [&](const std::string& name) {
+        return std::find(names.begin(), names.end(), name) - names.begin();
+    };
     ASSERT_LT(at("OpenSplash"), static_cast<long>(names.size())) << r.out;
     EXPECT_LT(at("OpenSplash"), at("InitMgrCtrl"));
     EXPECT_LT(at("InitMgrCtrl"), at("AutoOpenWnd"));
@@ -42,8 +47,9 @@ TEST(Boot, SplashOpensGateThenFirstScreenAndDumpsPrefs) {
 
 TEST(Boot, TraceShowsPayloadsAndSendBuildsTheRightMessage) {
     auto dir = FreshDir("send");
-    auto r = RunGame(HeadlessArgs(dir), "wait 100\ntrace msgs on\nsend OpenPauseWnd 3\nsend SetVibrator 20 2\n"
-                                        "trace msgs off\nsend OpenSplash\nquit\n");
+    auto r = RunGame(HeadlessArgs(dir),
+                     "wait 100\ntrace msgs on\nsend OpenPauseWnd 3\nsend SetVibrator 20 2\n"
+                     "trace msgs off\nsend OpenSplash\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto msgs = r.Lines("MSG ");
     ASSERT_EQ(msgs.size(), 2u) << r.out;
@@ -125,8 +131,11 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
     auto version = RunGame({"--version"});
     EXPECT_EQ(version.exitCode, 0);
     EXPECT_EQ(version.out.rfind("mergeduo ", 0), 0u);
-    for (auto bad : std::vector<std::vector<std::string>>{{"--frobnicate"}, {"--seed", "x"}, {"--now", "yesterday"},
-                                                          {"--pref", "novalue"}, {"--data-dir"}}) {
+    for (auto bad : std::vector<std::vector<std::string>>{{"--frobnicate"},
+                                                          {"--seed", "x"},
+                                                          {"--now", "yesterday"},
+                                                          {"--pref", "novalue"},
+                                                          {"--data-dir"}}) {
         auto r = RunGame(bad);
         EXPECT_EQ(r.exitCode, 2) << bad[0];
         EXPECT_NE(r.err.find("usage: mergeduo"), std::string::npos) << bad[0];
@@ -135,8 +144,9 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
 
 TEST(Script, BadLinesAreReportedAndTheRunGoesOn) {
     auto dir = FreshDir("badscript");
-    auto r = RunGame(HeadlessArgs(dir), "jump 1 2\nwait soon\nsend NoSuchMessage\npref K\ndump hexa\n"
-                                        "pref K 3\ndump prefs\nquit\n");
+    auto r = RunGame(HeadlessArgs(dir),
+                     "jump 1 2\nwait soon\nsend NoSuchMessage\npref K\ndump hexa\n"
+                     "pref K 3\ndump prefs\nquit\n");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("script:1: unknown command jump"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("script:2:"), std::string::npos);
@@ -152,7 +162,8 @@ TEST(Script, UnreadableScriptAndDataFolder) {
     EXPECT_NE(r.err.find("cannot read script"), std::string::npos);
 
     std::ofstream(dir / "file") << "x";
-    auto blocked = RunGame({"--headless", "--data-dir", (dir / "file" / "sub").string(), "--script", "-"}, "quit\n");
+    auto blocked =
+        RunGame({"--headless", "--data-dir", (dir / "file" / "sub").string(), "--script", "-"}, "quit\n");
     EXPECT_NE(blocked.exitCode, 0);
     EXPECT_NE(blocked.err.find("[error]"), std::string::npos);
 }
@@ -163,8 +174,9 @@ TEST(Record, ARecordedRunReplaysToTheSameInput) {
     auto second = dir / "second.txt";
     auto args = HeadlessArgs(dir);
     args.insert(args.end(), {"--record", first.string()});
-    auto r = RunGame(args, "wait 100\ntap 100 200\nwait 50\ndrag 10 20 300 400 100\nkey back\nfocus 0\nfocus 1\n"
-                           "press 5 6\nrelease 7.5 8\nwait 1000\nquit\n");
+    auto r = RunGame(args,
+                     "wait 100\ntap 100 200\nwait 50\ndrag 10 20 300 400 100\nkey back\nfocus 0\nfocus 1\n"
+                     "press 5 6\nrelease 7.5 8\nwait 1000\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
 
     auto replay = HeadlessArgs(dir);

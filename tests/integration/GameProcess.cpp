@@ -100,7 +100,8 @@ bool GameProcess::WaitForLine(const std::string& prefix, std::string& line, int 
                 return true;
             }
         }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         Pump(static_cast<int>(left.count()));
     }

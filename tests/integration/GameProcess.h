@@ -22,15 +22,15 @@ RunResult RunGame(const std::vector<std::string>& args, const std::string& scrip
 
 // A game running in the background with its standard input kept open.
 class GameProcess {
-public:
+  public:
     explicit GameProcess(const std::vector<std::string>& args);
     ~GameProcess();
-    void Send(const std::string& text);             // written to the game's standard input
+    void Send(const std::string& text);  // written to the game's standard input
     bool WaitForLine(const std::string& prefix, std::string& line, int timeoutMs = 30000);
     void Kill(int signal = SIGKILL);
     RunResult Wait();
 
-private:
+  private:
     pid_t pid_ = -1;
     int in_ = -1, out_ = -1, err_ = -1;
     std::string outBuf_, errBuf_;
