@@ -136,6 +136,8 @@ TEST(ParticleDefTest, ReadsRangesKeysAndRejectsNonsense) {
 }
 
 TEST(ParticleShipped, GalleryEffectsLoadAndDraw) {
+    // A fixed seed: how much of the canvas a young burst covers depends on where its sparks fly.
+    platform::Random::Seed(20261229);
     test::RenderTestCanvas canvas(200, 200);
     Renderer r(canvas.sdl());
     for (const char* path : {"Effect/Block", "Box/star_tx", "Effect/flareStar"}) {
