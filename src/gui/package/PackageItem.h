@@ -134,6 +134,7 @@ enum class PackageItemKind { Image, Component };
 struct PackageItem {
     PackageItemKind kind = PackageItemKind::Image;
     std::string name;
+    std::string fileLabel;  // the file of a split package that holds the item ("UI/Game/Frame.xml")
     int line = 0;
     // Image
     std::filesystem::path file;

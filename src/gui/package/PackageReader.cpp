@@ -181,6 +181,7 @@ class Reader {
             if (n.type() != pugi::node_element) continue;
             Element e(n, lines_);
             PackageItem item;
+            item.fileLabel = fileLabel;
             item.line = e.line();
             if (e.tag() == "image") {
                 item.kind = PackageItemKind::Image;

@@ -33,10 +33,6 @@ void LogOnce(const std::string& text) {
     if (seen->insert(text).second) platform::Log::Warn(text);
 }
 
-std::string Where(const UIPackage& pkg, int line) {
-    return pkg.fileLabel() + ":" + std::to_string(line);
-}
-
 bool HasChildren(ObjectKind k) {
     return k == ObjectKind::Component || k == ObjectKind::Button || k == ObjectKind::Label ||
            k == ObjectKind::ProgressBar || k == ObjectKind::List;
@@ -45,12 +41,14 @@ bool HasChildren(ObjectKind k) {
 struct LevelJobs {
     const UIPackage* pkg;
     const ObjectDesc* desc;
+    const std::string* file;
 };
 
 class Builder {
   public:
     std::unique_ptr<GObject> BuildItem(const UIPackage& pkg, const PackageItem& item) {
         const std::string url = UIPackage::GetItemURL(pkg.name(), item.name);
+        file_ = &item.fileLabel;
         ObjectKind kind = ResolveKind(pkg, item.component, 0);
         std::unique_ptr<GComponent> com = NewComponent(kind, url);
         BuildComponent(*com, pkg, item.component, 0);
@@ -58,6 +56,12 @@ class Builder {
     }
 
   private:
+    // A split package's items come from several files: name the one being built.
+    std::string Where(const UIPackage& pkg, int line) const {
+        const std::string& file = file_ && !file_->empty() ? *file_ : pkg.fileLabel();
+        return file + ":" + std::to_string(line);
+    }
+
     // The class a description builds: its tag, or for a plain component the type of what it extends.
     ObjectKind ResolveKind(const UIPackage& pkg, const ObjectDesc& desc, int depth) {
         if (desc.kind != ObjectKind::Component || desc.extends.empty() || depth > kMaxDepth) return desc.kind;
@@ -140,7 +144,10 @@ class Builder {
         if (!desc.extends.empty()) {
             const UIPackage* basePkg = nullptr;
             if (const PackageItem* base = ResolveBase(pkg, desc, basePkg, true)) {
+                const std::string* derivedFile = file_;
+                file_ = &base->fileLabel;
                 BuildLevel(com, *basePkg, base->component, depth + 1, levels);
+                file_ = derivedFile;
             }
         }
         com.SetPackage(pkg.shared_from_this());
@@ -158,7 +165,7 @@ class Builder {
             }
             if (auto obj = BuildChild(pkg, child, depth + 1)) com.AddChild(std::move(obj));
         }
-        levels.push_back(LevelJobs{&pkg, &desc});
+        levels.push_back(LevelJobs{&pkg, &desc, file_});
         ApplyComponentProps(com, desc);
     }
 
@@ -202,19 +209,28 @@ class Builder {
                 madePkgs.push_back(level.pkg);
             }
         }
-        for (size_t i = 0; i < made.size(); ++i)
+        std::vector<const std::string*> madeFiles;
+        for (const LevelJobs& level : levels) {
+            for (size_t i = 0; i < level.desc->controllers.size(); ++i) madeFiles.push_back(level.file);
+        }
+        const std::string* ownFile = file_;
+        for (size_t i = 0; i < made.size(); ++i) {
+            file_ = madeFiles[i];
             BuildGears(com, *made[i].first, *made[i].second, *madePkgs[i]);
+        }
         for (size_t i = 0; i < made.size(); ++i) {
             made[i].first->SetSelectedIndexQuiet(made[i].second->selected);
             made[i].first->ApplyGears();
         }
         std::vector<Transition*> autoPlay;
         for (const LevelJobs& level : levels) {
+            file_ = level.file;
             for (const TransitionDesc& td : level.desc->transitions) {
                 Transition* t = BuildTransition(com, td, *level.pkg);
                 if (t->autoPlay()) autoPlay.push_back(t);
             }
         }
+        file_ = ownFile;
         com.OnConstructed();
         for (Transition* t : autoPlay) t->Play();
     }
@@ -451,6 +467,7 @@ class Builder {
 
     int objects_ = 0;
     bool tooMany_ = false;
+    const std::string* file_ = nullptr;
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "gui/package/UIPackage.h"
 
+#include <algorithm>
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include "gui/package/PackageReader.h"
 #include "gui/package/UIObjectFactory.h"
@@ -42,14 +45,78 @@ UIPackage* UIPackage::AddPackage(std::string_view resPath) {
         platform::Log::Error("UI: package " + std::string(resPath) + " not found (" + filePath + ".xml)");
         return nullptr;
     }
-    auto text = platform::Resources::LoadText(filePath + ".xml");
-    if (!text) {
-        platform::Log::Error("UI: cannot read " + file->string());
+    std::string error;
+    std::shared_ptr<UIPackage> pkg = ReadFolder(file->parent_path(), std::string(resPath), error);
+    if (!pkg) {
+        platform::Log::Error("UI: " + error);
         return nullptr;
     }
-    UIPackage* pkg = AddPackageFromText(*text, std::string(resPath) + "/package.xml", file->parent_path());
-    if (pkg && pkg->name() != name) {
+    if (pkg->name() != name) {
         platform::Log::Warn("UI: package " + std::string(resPath) + " calls itself '" + pkg->name() + "'");
+    }
+    auto& reg = Registry();
+    auto it = reg.find(pkg->name());
+    if (it != reg.end()) return it->second.get();
+    UIPackage* raw = pkg.get();
+    reg.emplace(pkg->name(), std::move(pkg));
+    return raw;
+}
+
+std::shared_ptr<UIPackage> UIPackage::ReadFolder(const std::filesystem::path& folder,
+                                                 const std::string& labelPrefix, std::string& error) {
+    // package.xml first, then the other files by name, so the item order (and so every error) is the
+    // same on every machine.
+    std::vector<std::string> extra;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string fileName = entry.path().filename().string();
+        std::error_code fileEc;
+        if (fileName == "package.xml" || entry.path().extension() != ".xml" || !entry.is_regular_file(fileEc))
+            continue;
+        extra.push_back(fileName);
+    }
+    if (ec) {
+        error = labelPrefix + ": cannot list the folder (" + ec.message() + ")";
+        return nullptr;
+    }
+    std::sort(extra.begin(), extra.end());
+
+    auto readOne = [&](const std::string& fileName) -> std::shared_ptr<UIPackage> {
+        const std::string label = labelPrefix + "/" + fileName;
+        std::ifstream in(folder / fileName, std::ios::binary);
+        if (!in) {
+            error = label + ": cannot be read";
+            return nullptr;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        return PackageReader::Parse(text.str(), label, folder, error);
+    };
+
+    std::shared_ptr<UIPackage> pkg = readOne("package.xml");
+    if (!pkg) return nullptr;
+    // Where each item came from, for the error that names both files of a clash.
+    std::map<std::string, std::string, std::less<>> origin;
+    for (const PackageItem& item : pkg->items())
+        origin.emplace(item.name, pkg->fileLabel() + ":" + std::to_string(item.line));
+    for (const std::string& fileName : extra) {
+        std::shared_ptr<UIPackage> part = readOne(fileName);
+        if (!part) return nullptr;
+        if (part->name() != pkg->name()) {
+            error = part->fileLabel() + ":1: the package is called '" + part->name() + "' here but '" +
+                    pkg->name() + "' in " + pkg->fileLabel();
+            return nullptr;
+        }
+        for (const PackageItem& item : part->items()) {
+            const std::string here = part->fileLabel() + ":" + std::to_string(item.line);
+            auto [it, added] = origin.emplace(item.name, here);
+            if (!added) {
+                error =
+                    here + ": a second item named '" + item.name + "' (the first is in " + it->second + ")";
+                return nullptr;
+            }
+            pkg->AddItem(item);
+        }
     }
     return pkg;
 }

@@ -22,9 +22,15 @@ class UIPackage : public std::enable_shared_from_this<UIPackage> {
     UIPackage(const UIPackage&) = delete;
     UIPackage& operator=(const UIPackage&) = delete;
 
-    // "UI/Game": the package in res/UI/Game/package.xml. Null + one log line naming file and line
-    // when it cannot be read or parsed.
+    // "UI/Game": the package in res/UI/Game/package.xml together with every other *.xml file of that
+    // folder (see ReadFolder). Null + one log line naming file and line when it cannot be read or parsed.
     static UIPackage* AddPackage(std::string_view resPath);
+    // Reads package.xml of `folder`, then the folder's other *.xml files sorted by name; each is a
+    // <package> of the same name whose items join the package. An item name used twice, in one file or
+    // across files, fails the whole package. Not registered; `labelPrefix` ("UI/Game") names the files
+    // in `error`.
+    static std::shared_ptr<UIPackage> ReadFolder(const std::filesystem::path& folder,
+                                                 const std::string& labelPrefix, std::string& error);
     // A package from text (tests, tools); `fileLabel` names it in error messages, images are looked
     // up in `folder`.
     static UIPackage* AddPackageFromText(std::string_view text, const std::string& fileLabel,
