@@ -10,9 +10,9 @@ namespace {
 
 struct PathState {
     std::filesystem::path dataDir;
-    std::filesystem::path resDir;
+    std::vector<std::filesystem::path> resRoots;
     bool dataDirResolved = false;
-    bool resDirResolved = false;
+    bool resRootsResolved = false;
 };
 
 PathState& State() {
@@ -30,14 +30,10 @@ std::filesystem::path DefaultDataDir() {
     return std::filesystem::current_path() / "mergeduo-data";
 }
 
-std::filesystem::path DefaultResDir() {
+std::vector<std::filesystem::path> ResRootsOfThisBinary() {
     std::error_code ec;
     std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        std::filesystem::path beside = exe.parent_path() / "res";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
-    }
-    return MERGEDUO_RES_DIR;
+    return Paths::DefaultResRoots(ec ? std::filesystem::path() : exe.parent_path(), MERGEDUO_RES_DIR);
 }
 
 }  // namespace
@@ -67,18 +63,44 @@ bool Paths::EnsureDataDir() {
     return false;
 }
 
+std::vector<std::filesystem::path> Paths::DefaultResRoots(const std::filesystem::path& exeDir,
+                                                          const std::filesystem::path& sourceRes) {
+    std::vector<std::filesystem::path> roots;
+    auto add = [&roots](const std::filesystem::path& dir) {
+        std::error_code ec;
+        if (dir.empty() || !std::filesystem::is_directory(dir, ec)) return;
+        for (const auto& known : roots)
+            if (std::filesystem::equivalent(known, dir, ec)) return;
+        roots.push_back(dir);
+    };
+    if (!exeDir.empty()) add(exeDir / "res");
+    add(sourceRes);
+    // Nothing found: keep the source folder, so lookups fail with paths that say where they looked.
+    if (roots.empty()) roots.push_back(sourceRes);
+    return roots;
+}
+
+void Paths::SetResRoots(std::vector<std::filesystem::path> roots) {
+    if (roots.empty()) roots.push_back(MERGEDUO_RES_DIR);
+    State().resRoots = std::move(roots);
+    State().resRootsResolved = true;
+}
+
+const std::vector<std::filesystem::path>& Paths::ResRoots() {
+    PathState& s = State();
+    if (!s.resRootsResolved) {
+        s.resRoots = ResRootsOfThisBinary();
+        s.resRootsResolved = true;
+    }
+    return s.resRoots;
+}
+
 void Paths::SetResDir(const std::filesystem::path& dir) {
-    State().resDir = dir;
-    State().resDirResolved = true;
+    SetResRoots({dir});
 }
 
 const std::filesystem::path& Paths::ResDir() {
-    PathState& s = State();
-    if (!s.resDirResolved) {
-        s.resDir = DefaultResDir();
-        s.resDirResolved = true;
-    }
-    return s.resDir;
+    return ResRoots().front();
 }
 
 }  // namespace platform

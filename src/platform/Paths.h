@@ -1,6 +1,7 @@
 #pragma once
 // Where the game keeps its data (saved settings, log, caches) and where its shipped resources live.
 #include <filesystem>
+#include <vector>
 
 namespace platform {
 
@@ -13,8 +14,18 @@ class Paths {
     static bool EnsureDataDir();
     static const std::filesystem::path& DataDir();
 
+    // Resources are looked up in an ordered list of folders, the first holding a file wins. Default:
+    // <exe dir>/res (what the build generates, or an installed copy) then the source tree's res.
+    static void SetResRoots(std::vector<std::filesystem::path> roots);
+    static const std::vector<std::filesystem::path>& ResRoots();
+    // The default list for a binary in exeDir built from sourceRes: each folder that exists, once.
+    static std::vector<std::filesystem::path> DefaultResRoots(const std::filesystem::path& exeDir,
+                                                              const std::filesystem::path& sourceRes);
+
+    // A single resource folder (tests, tools).
     static void SetResDir(const std::filesystem::path& dir);
-    // Default: <exe dir>/res if present, else the source tree's res folder.
+    // The first resource folder. Only the first: look files up with Resources::Find, which searches
+    // every folder.
     static const std::filesystem::path& ResDir();
 };
 

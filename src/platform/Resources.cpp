@@ -42,12 +42,15 @@ std::optional<std::filesystem::path> Resources::Find(std::string_view resPath,
                    "\" (must be relative, without \"..\")");
         return std::nullopt;
     }
-    std::filesystem::path base = Paths::ResDir() / std::filesystem::path(std::string(resPath));
-    if (IsFile(base)) return base;
-    for (std::string_view ext : extensions) {
-        std::filesystem::path candidate = base;
-        candidate += std::string(ext);
-        if (IsFile(candidate)) return candidate;
+    const std::filesystem::path relative(std::string{resPath});
+    for (const std::filesystem::path& root : Paths::ResRoots()) {
+        std::filesystem::path base = root / relative;
+        if (IsFile(base)) return base;
+        for (std::string_view ext : extensions) {
+            std::filesystem::path candidate = base;
+            candidate += std::string(ext);
+            if (IsFile(candidate)) return candidate;
+        }
     }
     return std::nullopt;
 }

@@ -10,7 +10,8 @@ namespace platform {
 
 class Resources {
   public:
-    // Tries the path as given, then with each of: .txt .tsv .bytes .json .xml  Returns nullopt if absent.
+    // In each folder of Paths::ResRoots() in turn: tries the path as given, then with each of
+    // .txt .tsv .bytes .json .xml  Returns nullopt if absent everywhere.
     static std::optional<std::filesystem::path> Find(std::string_view resPath);
     static std::optional<std::filesystem::path> Find(std::string_view resPath,
                                                      std::initializer_list<std::string_view> extensions);

@@ -127,7 +127,9 @@ void ParticleSystem::Reload() {
 TextureRef ParticleSystem::TextureFor(const ParticleDef& def) {
     TextureCache& cache = TextureCache::Instance();
     if (!def.textureFile.empty()) {
-        return cache.LoadImage(platform::Paths::ResDir() / def.textureFile, kFileTextureSize,
+        // Any resource folder may hold the texture; a missing one is reported under the first.
+        auto file = platform::Resources::Find(def.textureFile, {});
+        return cache.LoadImage(file ? *file : platform::Paths::ResDir() / def.textureFile, kFileTextureSize,
                                kFileTextureSize);
     }
     TextureRef& slot = builtins_[size_t(def.builtin)];
