@@ -2,3 +2,6 @@
 // Public header of the UI shell.
 #include "ui/SplashMgr.h"
 #include "ui/WindowManager.h"
+#include "ui/window/LayerUtil.h"
+#include "ui/window/UiEffectSlots.h"
+#include "ui/window/WindowBase.h"
