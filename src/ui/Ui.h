@@ -1,7 +1,8 @@
 #pragma once
 // Public header of the UI shell.
-#include "ui/SplashMgr.h"
+#include "ui/menu/Menu.h"
 #include "ui/WindowManager.h"
 #include "ui/window/LayerUtil.h"
 #include "ui/window/UiEffectSlots.h"
 #include "ui/window/WindowBase.h"
+#include "ui/widgets/Widgets.h"
