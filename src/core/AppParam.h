@@ -18,6 +18,8 @@ struct AppParam {
     static inline int _CoinTopLayer = 8;
     // Opened by the settings window; a setting of the build, overridable by the pref "_PrivacyURL".
     static inline std::string _PrivacyURL = "https://mergeduo.example.com/privacy";
+    // Where the settings window's "contact us" mail goes; overridable by the pref "_SupportEmail".
+    static inline std::string _SupportEmail = "support@mergeduo.example.com";
 
     static int GUIBaseWidth();
     static int GUIBaseHeight();

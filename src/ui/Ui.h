@@ -2,6 +2,7 @@
 // Public header of the UI shell.
 #include "ui/SplashMgr.h"
 #include "ui/WindowManager.h"
+#include "ui/settings/Settings.h"
 #include "ui/window/LayerUtil.h"
 #include "ui/window/UiEffectSlots.h"
 #include "ui/window/WindowBase.h"

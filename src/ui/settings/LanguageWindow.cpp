@@ -1,0 +1,45 @@
+#include "ui/settings/LanguageWindow.h"
+
+#include "data/Data.h"
+
+namespace game {
+
+void LanguageWindow::RenderItem(int index, gui::GObject* item) {
+    const auto languages = LanguageMgr::Languages();
+    if (index < 0 || static_cast<size_t>(index) >= languages.size() || !item) return;
+    const std::string key(languages[static_cast<size_t>(index)].key);
+    // Named by its language, so scripts and tests can pick one ("SetLanguage/_List/Japanese").
+    item->SetName(key);
+    auto* button = dynamic_cast<gui::GButton*>(item);
+    if (button) {
+        button->SetSelected(index == LanguageMgr::CurrentIndex());
+        if (itemClicks_.size() <= static_cast<size_t>(index))
+            itemClicks_.resize(static_cast<size_t>(index) + 1);
+        itemClicks_[static_cast<size_t>(index)].Remove();
+        itemClicks_[static_cast<size_t>(index)] =
+            button->onClick().Add([key] { LanguageMgr::SetLanguage(key); });
+    }
+    if (auto* component = dynamic_cast<gui::GComponent*>(item))
+        if (gui::Controller* select = component->GetController("_Select")) select->SetSelectedIndex(index);
+}
+
+bool LanguageWindow::OnOpen() {
+    if (gui::GComponent* view = GetView()) {
+        list_ = view->GetChildAs<gui::GList>("_List");
+        if (gui::GList* list = list_.get()) {
+            itemClicks_.clear();
+            list->SetItemRenderer([this](int index, gui::GObject* item) { RenderItem(index, item); });
+            list->SetNumItems(static_cast<int>(LanguageMgr::Languages().size()));
+        }
+    }
+    return WindowBase::OnOpen();
+}
+
+void LanguageWindow::RefreshTexts() {
+    SetTitle("语言！");
+    // The mark follows the language just chosen.
+    if (gui::GList* list = list_.get()) list->RefreshVirtualList();
+    WindowBase::RefreshTexts();
+}
+
+}  // namespace game
