@@ -19,6 +19,7 @@
 #include "data/PlayerPrefsMgr.h"
 #include "gui/Gui.h"
 #include "platform/Platform.h"
+#include "ui/Ui.h"
 
 #ifndef MERGEDUO_VERSION
 #define MERGEDUO_VERSION "0.0.0"
@@ -131,6 +132,8 @@ int RunProgram(int argc, char** argv) {
 
     // The engine creates the boot component first; the UI toolkit ticks after the game's timer.
     auto& mainObject = app.CreateObject("main");
+    // The boot component's automatic dimming, ahead of the boot component as the engine orders them.
+    mainObject.AddComponent<game::AutoBrightness>();
     mainObject.AddComponent<game::MainScript>(mainObject, BuildManagerCatalog());
     app.CreateObject("gui").AddComponent<GuiDriver>();
     app.SetInputHandler([](const platform::InputEvent& e) { gui::Automation::HandleInput(e); });

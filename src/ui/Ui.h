@@ -1,6 +1,6 @@
 #pragma once
 // Public header of the UI shell.
-#include "ui/SplashMgr.h"
+#include "ui/menu/Menu.h"
 #include "ui/WindowManager.h"
 #include "ui/settings/Settings.h"
 #include "ui/window/LayerUtil.h"

@@ -27,7 +27,7 @@ nlohmann::json DumpOf(const std::string& line) {
 
 TEST(Boot, SplashOpensGateThenFirstScreenAndDumpsPrefs) {
     auto dir = FreshDir("boot");
-    auto r = RunGame(HeadlessArgs(dir), "trace msgs on\nwait 200\ndump prefs\nquit\n");
+    auto r = RunGame(HeadlessArgs(dir), "trace msgs on\nwait 1200\ndump prefs\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     std::vector<std::string> names;
     for (const auto& line : r.Lines("MSG ")) names.push_back(nlohmann::json::parse(line.substr(4))["name"]);

@@ -1,0 +1,18 @@
+#pragma once
+// Public header of the start-up and menu flow.
+#include "ui/menu/AutoBrightness.h"
+#include "ui/menu/AutoOpenMgr.h"
+#include "ui/menu/BrightnessOverlay.h"
+#include "ui/menu/ExitWindow.h"
+#include "ui/menu/ExitWndMgr.h"
+#include "ui/menu/LoadingMgr.h"
+#include "ui/menu/LoadingWindow.h"
+#include "ui/menu/MenuMgr.h"
+#include "ui/menu/MenuTab.h"
+#include "ui/menu/MenuTabBar.h"
+#include "ui/menu/MenuWindow.h"
+#include "ui/menu/PauseWndMgr.h"
+#include "ui/menu/SplashMgr.h"
+#include "ui/menu/SplashWindow.h"
+#include "ui/menu/StopWindow.h"
+#include "ui/menu/StopWndMgr.h"

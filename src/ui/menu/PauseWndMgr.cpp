@@ -1,0 +1,22 @@
+#include "ui/menu/PauseWndMgr.h"
+
+#include "platform/Platform.h"
+
+namespace game {
+
+void PauseWndMgr::InitMgr() {
+    RegisterHandler(MsgID::OpenPauseWnd,
+                    [this](IMessage& m) { return OnOpenPauseWnd(static_cast<MsgInt&>(m).Value); });
+}
+
+IMessageResult* PauseWndMgr::OnOpenPauseWnd(int kind) {
+    if (kind == kHexaPause)
+        platform::Log::Info(
+            "PauseWndMgr: pause of the hexa mode; its pause window PauseWnd is not built yet");
+    else if (kind == kDicePause)
+        platform::Log::Info(
+            "PauseWndMgr: pause of the dice mode; its pause window DicePauseWindow is not built yet");
+    return MsgRstInt::Done();
+}
+
+}  // namespace game

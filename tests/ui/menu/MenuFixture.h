@@ -1,0 +1,136 @@
+#pragma once
+// A bus, a frame timer, a window manager on a clean UI root, the real packages, a scratch settings
+// store, and a record of every message sent. Probe receivers answer the queries of features this
+// build does not have yet.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Core.h"
+#include "data/Data.h"
+#include "data/PlayerPrefsMgr.h"
+#include "gui/Gui.h"
+#include "platform/Platform.h"
+#include "ui/Ui.h"
+
+namespace game::test {
+
+struct Sent {
+    MsgID id;
+    std::optional<int> value;
+    std::string text1, text2;
+};
+
+// Answers chosen messages, as the features that own them will.
+class Probe : public MessageReceiver, public IManager {
+  public:
+    void InitMgr() override {}
+    void Answer(MsgID id, std::function<IMessageResult*(IMessage&)> answer) {
+        RegisterHandler(id, [answer = std::move(answer)](IMessage& m) { return answer(m); });
+    }
+};
+
+class MenuTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetUi();
+        platform::Log::SetQuiet(true);
+        dir_ = std::filesystem::temp_directory_path() /
+               ("mergeduo-menu-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        auto& store = platform::KeyValueStore::Instance();
+        store.Close();
+        PlayerPrefsMgr::ResetForTests();
+        store.Open(dir_ / "prefs.db");
+        LanguageMgr::ResetForTests();
+        LanguageMgr::SetDeviceLanguageOverride("English");
+        MessageBus::SetTracer([this](const IMessage& m) {
+            Sent s{m.GetId(), std::nullopt, {}, {}};
+            if (auto* i = dynamic_cast<const MsgInt*>(&m)) s.value = i->Value;
+            if (auto* t = dynamic_cast<const MsgString2*>(&m)) {
+                s.text1 = t->Text1;
+                s.text2 = t->Text2;
+            }
+            sent.push_back(s);
+        });
+        tables.InitMgr();
+        windows = std::make_unique<WindowManager>();
+        windows->InitMgr();
+    }
+    void TearDown() override {
+        MessageBus::SetTracer(nullptr);
+        windows.reset();
+        ResetUi();
+        platform::KeyValueStore::Instance().Close();
+        PlayerPrefsMgr::ResetForTests();
+        std::filesystem::remove_all(dir_);
+    }
+    static void ResetUi() {
+        gui::GRoot::inst().RemoveChildren();
+        gui::Stage::inst().Reset();
+        gui::GTween::KillAll();
+        gui::Timers::inst().Clear();
+        gui::Automation::UpdateFrame(0);
+    }
+    // Frames of 16 ms as the app runs them: the game timer (managers, interval timers), then the UI.
+    void Run(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            nowMs_ += 16;
+            platform::Time::BeginFrame(nowMs_ / 1000.0, nowMs_ / 1000.0);
+            timer.Tick(nowMs_);
+            bus.OnUpdate(16);
+            windows->OnUpdate(16);
+            gui::Automation::UpdateFrame(0.016f);
+        }
+    }
+    static void Tap(gui::GObject* object) {
+        ASSERT_NE(object, nullptr);
+        const gui::Vec2 c = object->RootCenter();
+        gui::Automation::HandleInput({platform::InputEvent::Kind::Press, c.x, c.y});
+        gui::Automation::HandleInput({platform::InputEvent::Kind::Release, c.x, c.y});
+    }
+    static void BackKey() { gui::Automation::HandleInput({platform::InputEvent::Kind::Back, 0, 0}); }
+
+    int Count(MsgID id) const {
+        int n = 0;
+        for (const Sent& s : sent) n += s.id == id;
+        return n;
+    }
+    // Position of the first send of id in the record, or -1.
+    int IndexOf(MsgID id) const {
+        for (size_t i = 0; i < sent.size(); ++i)
+            if (sent[i].id == id) return static_cast<int>(i);
+        return -1;
+    }
+    std::vector<Sent> Of(MsgID id) const {
+        std::vector<Sent> out;
+        for (const Sent& s : sent)
+            if (s.id == id) out.push_back(s);
+        return out;
+    }
+    bool Live(const std::string& name) const {
+        for (const WindowInfo& w : windows->LiveWindows())
+            if (w.name == name) return true;
+        return false;
+    }
+
+    MessageBus bus;
+    TimeMgr timer;
+    TableStatusMgr tables;
+    std::unique_ptr<WindowManager> windows;
+    std::vector<Sent> sent;
+
+  private:
+    std::filesystem::path dir_;
+    double nowMs_ = 0;
+};
+
+}  // namespace game::test
