@@ -13,15 +13,21 @@ gui::GGraph* ImageOf(gui::GComponent* view) {
 }  // namespace
 
 DiceBoomEffectLight::DiceBoomEffectLight() {
+    EnsureView();
+}
+
+gui::GComponent* DiceBoomEffectLight::EnsureView() {
+    if (gui::GComponent* view = View()) return view;
     std::unique_ptr<gui::GObject> made = gui::UIPackage::CreateObject("Game", "BoomEffectLight");
     auto* comp = made ? made->As<gui::GComponent>() : nullptr;
-    if (comp == nullptr) return;
+    if (comp == nullptr) return nullptr;
     comp->SetTouchable(false);
     comp->SetVisible(false);
     if (gui::GGraph* image = comp->GetChildAs<gui::GGraph>("image"))
         image->SetEffect("Effect/Dice_Boom_Effect_Light", AssetScale);
     if (gui::GObject* rot = comp->GetChild("rot")) rot->SetRenderLayer(AppParam::_CoinTopLayer);
     view_ = gui::GRoot::inst().AddChild(std::move(made))->ref();
+    return comp;
 }
 
 DiceBoomEffectLight::~DiceBoomEffectLight() {
@@ -49,7 +55,8 @@ void DiceBoomEffectLight::SetEffectActive(bool active) {
 
 DiceBoomEffectLight* DiceBoomEffectLight::Spawn(Vector2 point) {
     DiceBoomEffectLight* boom = ObjectPool::Take<DiceBoomEffectLight>();
-    gui::GComponent* view = boom->View();
+    // Made again only if something destroyed the view (a cleared root).
+    gui::GComponent* view = boom->EnsureView();
     if (view != nullptr) {
         gui::GRoot::inst().BringChildToFront(view);
         view->SetVisible(true);

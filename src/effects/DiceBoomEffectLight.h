@@ -35,6 +35,7 @@ class DiceBoomEffectLight final : public IPoolable {
     friend struct PoolAccess;
     // The view joins the root as soon as the instance exists, hidden until its first start.
     DiceBoomEffectLight();
+    gui::GComponent* EnsureView();
     void SetEffectActive(bool active);
 
     gui::ObjectRef view_;
