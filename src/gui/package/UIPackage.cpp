@@ -45,14 +45,20 @@ UIPackage* UIPackage::AddPackage(std::string_view resPath) {
         platform::Log::Error("UI: package " + std::string(resPath) + " not found (" + filePath + ".xml)");
         return nullptr;
     }
+    UIPackage* pkg = AddPackageFromFolder(file->parent_path(), std::string(resPath));
+    if (pkg && pkg->name() != name) {
+        platform::Log::Warn("UI: package " + std::string(resPath) + " calls itself '" + pkg->name() + "'");
+    }
+    return pkg;
+}
+
+UIPackage* UIPackage::AddPackageFromFolder(const std::filesystem::path& folder,
+                                           const std::string& labelPrefix) {
     std::string error;
-    std::shared_ptr<UIPackage> pkg = ReadFolder(file->parent_path(), std::string(resPath), error);
+    std::shared_ptr<UIPackage> pkg = ReadFolder(folder, labelPrefix, error);
     if (!pkg) {
         platform::Log::Error("UI: " + error);
         return nullptr;
-    }
-    if (pkg->name() != name) {
-        platform::Log::Warn("UI: package " + std::string(resPath) + " calls itself '" + pkg->name() + "'");
     }
     auto& reg = Registry();
     auto it = reg.find(pkg->name());

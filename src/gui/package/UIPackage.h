@@ -29,6 +29,9 @@ class UIPackage : public std::enable_shared_from_this<UIPackage> {
     // <package> of the same name whose items join the package. An item name used twice, in one file or
     // across files, fails the whole package. Not registered; `labelPrefix` ("UI/Game") names the files
     // in `error`.
+    // ReadFolder, then registered (a package of that name loaded already is returned instead).
+    static UIPackage* AddPackageFromFolder(const std::filesystem::path& folder,
+                                           const std::string& labelPrefix);
     static std::shared_ptr<UIPackage> ReadFolder(const std::filesystem::path& folder,
                                                  const std::string& labelPrefix, std::string& error);
     // A package from text (tests, tools); `fileLabel` names it in error messages, images are looked

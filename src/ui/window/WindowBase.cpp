@@ -200,9 +200,9 @@ void WindowBase::UnblockInput() {
 }
 
 bool WindowBase::IsInputUnblocked() {
-    EnsureOccluder();
+    // Asking must not block: a cover made here would be touchable and freeze the window.
     const gui::GComponent* cover = Occluder.get();
-    return cover && !cover->touchable();
+    return !cover || !cover->touchable();
 }
 
 void WindowBase::BindFrame() {

@@ -90,6 +90,7 @@ class WindowBase : public IWindow, public IBannerMode, public ITickable {
     void BringToFront();
     void BlockInput();
     void UnblockInput();
+    // No cover, or a cover that lets touches through.
     bool IsInputUnblocked();
 
     WindowTransitions* transitions() const { return transitions_.get(); }

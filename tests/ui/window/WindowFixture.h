@@ -1,0 +1,228 @@
+#pragma once
+// A bus, a window manager on a clean UI root, the real "Game" and "UtilsPkg" packages, a package of
+// small test windows, and a record of every message sent.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Core.h"
+#include "data/Data.h"
+#include "data/PlayerPrefsMgr.h"
+#include "gui/Gui.h"
+#include "platform/Platform.h"
+#include "ui/Ui.h"
+
+namespace game::test {
+
+// Windows of every shape the framework meets: both show transitions, only one, none, a frame and
+// coin button, a component that does not exist.
+constexpr const char* kWindowPackage = R"(<package name="WinTest">
+  <component name="Both" size="720,1280">
+    <graph name="dim" size="720,1280" color="#000000" alpha="0.55" relations="width,height"/>
+    <component name="_BtmPanel" extends="ui://Game/BtmPanel" xy="60,300" size="600,640"/>
+    <button name="_CoinBtn" extends="ui://Game/CoinBtn" xy="470,30"/>
+    <button name="_OK" extends="ui://Game/GreenButton" xy="240,760" title="OK"/>
+    <transition name="up_in"><key target="_BtmPanel" time="0" xy="60,1280" ease="cubic-out"/>
+      <key target="_BtmPanel" time="0.25" xy="60,300"/></transition>
+    <transition name="left_in"><key target="_BtmPanel" time="0" xy="-600,300" ease="cubic-out"/>
+      <key target="_BtmPanel" time="0.25" xy="60,300"/></transition>
+    <transition name="down_out"><key target="_BtmPanel" time="0" xy="60,300" ease="cubic-in"/>
+      <key target="_BtmPanel" time="0.25" xy="60,1280"/></transition>
+    <transition name="right_out"><key target="_BtmPanel" time="0" xy="60,300" ease="cubic-in"/>
+      <key target="_BtmPanel" time="0.25" xy="720,300"/></transition>
+  </component>
+  <component name="Plain" size="720,1280">
+    <component name="_BtmPanel" extends="ui://Game/BtmPanel" xy="60,300" size="600,640"/>
+    <button name="_CoinBtn" extends="ui://Game/CoinBtn" xy="470,30"/>
+    <button name="_OK" extends="ui://Game/GreenButton" xy="240,760" title="OK"/>
+  </component>
+  <component name="UpIn" extends="Plain">
+    <transition name="up_in"><key target="_BtmPanel" time="0" xy="60,1280" ease="cubic-out"/>
+      <key target="_BtmPanel" time="0.25" xy="60,300"/></transition>
+    <transition name="down_out"><key target="_BtmPanel" time="0" xy="60,300" ease="cubic-in"/>
+      <key target="_BtmPanel" time="0.25" xy="60,1280"/></transition>
+    <transition name="right_out"><key target="_BtmPanel" time="0" xy="60,300" ease="cubic-in"/>
+      <key target="_BtmPanel" time="0.25" xy="720,300"/></transition>
+  </component>
+  <component name="LeftIn" extends="Plain">
+    <transition name="left_in"><key target="_BtmPanel" time="0" xy="-600,300" ease="cubic-out"/>
+      <key target="_BtmPanel" time="0.25" xy="60,300"/></transition>
+    <transition name="down_out"><key target="_BtmPanel" time="0" xy="60,300" ease="cubic-in"/>
+      <key target="_BtmPanel" time="0.25" xy="60,1280"/></transition>
+    <transition name="right_out"><key target="_BtmPanel" time="0" xy="60,300" ease="cubic-in"/>
+      <key target="_BtmPanel" time="0.25" xy="720,300"/></transition>
+  </component>
+  <component name="Bare" size="720,1280">
+    <graph name="bg" size="720,1280" color="#FFF4E6"/>
+  </component>
+  <image name="notAWindow" file="frame_coin.svg"/>
+</package>)";
+
+// "Game" as the window framework ships it: package.xml and Frame.xml with the images, without the
+// windows other folders keep in the same package folder (their files are tested with their windows).
+inline gui::UIPackage* LoadSharedGameParts() {
+    if (gui::UIPackage* loaded = gui::UIPackage::GetByName("Game")) return loaded;
+    namespace fs = std::filesystem;
+    const fs::path source = fs::path(MERGEDUO_RES_DIR) / "UI" / "Game";
+    const fs::path folder = fs::temp_directory_path() / ("mergeduo-game-parts-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(source)) {
+        const std::string name = entry.path().filename().string();
+        if (entry.path().extension() == ".xml" && name != "package.xml" && name != "Frame.xml") continue;
+        fs::create_symlink(entry.path(), folder / name);
+    }
+    return gui::UIPackage::AddPackageFromFolder(folder, "UI/Game");
+}
+
+class TestWindow : public WindowBase {
+  public:
+    TestWindow(std::string wnd, uint8_t bannerMode = kDefaultBannerMode, bool followsTheme = false)
+        : wnd_(std::move(wnd)), bannerMode_(bannerMode), followsTheme_(followsTheme) {}
+    ~TestWindow() override = default;
+
+    std::string PkgName() const override { return pkg; }
+    std::string WndName() const override { return wnd_; }
+    uint8_t GetBannerMode() override { return bannerMode_; }
+    bool FollowsTheme() override { return followsTheme_; }
+    bool OnOpen() override {
+        ++opened;
+        SetTitle("设置");
+        return WindowBase::OnOpen();
+    }
+    bool OnClose() override {
+        if (IsAlive()) ++closed;
+        return WindowBase::OnClose();
+    }
+    bool OnShown() override {
+        ++shown;
+        return WindowBase::OnShown();
+    }
+    void OnUpdate(int elapsedMs) override { tickedMs += elapsedMs; }
+    void RefreshTexts() override { ++textRefreshes; }
+
+    gui::Transition* Playing() const {
+        gui::GComponent* view = GetView();
+        if (!view) return nullptr;
+        for (int i = 0; i < view->numTransitions(); ++i) {
+            if (view->GetTransitionAt(i)->playing()) return view->GetTransitionAt(i);
+        }
+        return nullptr;
+    }
+    std::string PlayingName() const {
+        gui::Transition* t = Playing();
+        return t ? t->name() : "";
+    }
+
+    std::string pkg = "WinTest";
+    int opened = 0, closed = 0, shown = 0, tickedMs = 0, textRefreshes = 0;
+
+  private:
+    std::string wnd_;
+    uint8_t bannerMode_;
+    bool followsTheme_;
+};
+
+// Every message sent while alive, with the int or string payload when there is one.
+class SentMessages {
+  public:
+    struct Sent {
+        MsgID id;
+        std::optional<int> value;
+        std::string text;
+    };
+    SentMessages() {
+        MessageBus::SetTracer([this](const IMessage& m) {
+            Sent s{m.GetId(), std::nullopt, {}};
+            if (auto* i = dynamic_cast<const MsgInt*>(&m)) s.value = i->Value;
+            if (auto* t = dynamic_cast<const MsgString*>(&m)) s.text = t->Text;
+            sent.push_back(s);
+        });
+    }
+    ~SentMessages() { MessageBus::SetTracer(nullptr); }
+    int Count(MsgID id) const {
+        int n = 0;
+        for (const Sent& s : sent) n += s.id == id;
+        return n;
+    }
+    std::vector<Sent> Of(MsgID id) const {
+        std::vector<Sent> out;
+        for (const Sent& s : sent)
+            if (s.id == id) out.push_back(s);
+        return out;
+    }
+    std::vector<Sent> sent;
+};
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ResetUi();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("mergeduo-window-" + std::to_string(getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        auto& store = platform::KeyValueStore::Instance();
+        store.Close();
+        PlayerPrefsMgr::ResetForTests();
+        store.Open(dir_ / "prefs.db");
+        ASSERT_NE(LoadSharedGameParts(), nullptr);
+        ASSERT_NE(gui::UIPackage::AddPackage("UI/UtilsPkg"), nullptr);
+        if (!gui::UIPackage::GetByName("WinTest"))
+            gui::UIPackage::AddPackageFromText(kWindowPackage, "WinTest/package.xml",
+                                               std::filesystem::path(MERGEDUO_RES_DIR) / "UI" / "Game");
+        manager = std::make_unique<WindowManager>();
+        manager->InitMgr();
+    }
+    void TearDown() override {
+        windows_.clear();
+        manager.reset();
+        ResetUi();
+        platform::KeyValueStore::Instance().Close();
+        PlayerPrefsMgr::ResetForTests();
+        std::filesystem::remove_all(dir_);
+    }
+    static void ResetUi() {
+        gui::GRoot::inst().RemoveChildren();
+        gui::Stage::inst().Reset();
+        gui::Stage::inst().SetTouchEnabled(true);
+        gui::GTween::KillAll();
+        gui::Timers::inst().Clear();
+        gui::Automation::UpdateFrame(0);
+    }
+    // UI frames and manager ticks of 16 ms, as the app runs them.
+    void Run(int ms) {
+        for (int t = 0; t < ms; t += 16) {
+            gui::Automation::UpdateFrame(0.016f);
+            manager->OnUpdate(16);
+        }
+    }
+    static void Tap(float x, float y) {
+        gui::Automation::HandleInput({platform::InputEvent::Kind::Press, x, y});
+        gui::Automation::HandleInput({platform::InputEvent::Kind::Release, x, y});
+    }
+    static void TapCentre(gui::GObject* object) {
+        ASSERT_NE(object, nullptr);
+        const gui::Vec2 c = object->RootCenter();
+        Tap(c.x, c.y);
+    }
+    TestWindow& Make(std::string wnd, uint8_t bannerMode = WindowBase::kDefaultBannerMode,
+                     bool followsTheme = false) {
+        windows_.push_back(std::make_unique<TestWindow>(std::move(wnd), bannerMode, followsTheme));
+        return *windows_.back();
+    }
+
+    MessageBus bus;
+    std::unique_ptr<WindowManager> manager;
+
+  private:
+    std::filesystem::path dir_;
+    std::vector<std::unique_ptr<TestWindow>> windows_;
+};
+
+}  // namespace game::test
