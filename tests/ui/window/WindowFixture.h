@@ -69,6 +69,14 @@ inline gui::UIPackage* LoadSharedGameParts() {
     namespace fs = std::filesystem;
     const fs::path source = fs::path(MERGEDUO_RES_DIR) / "UI" / "Game";
     const fs::path folder = fs::temp_directory_path() / ("mergeduo-game-parts-" + std::to_string(getpid()));
+    // Removed when the test program ends.
+    static const struct Cleanup {
+        fs::path path;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } cleanup{folder};
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(source)) {
