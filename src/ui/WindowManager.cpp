@@ -18,6 +18,7 @@ WindowManager::~WindowManager() {
 
 void WindowManager::InitMgr() {
     Instance = this;
+    if (layer_) return;
     auto layer = std::make_unique<gui::GComponent>();
     layer->SetName("WindowLayer");
     // Only the windows take touches; the layer's own empty area lets them through to what is below.

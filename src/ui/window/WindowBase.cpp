@@ -57,8 +57,9 @@ void WindowBase::CreateView() {
 void WindowBase::Open() {
     if (!IsAlive()) {
         transitions_ = std::make_unique<WindowTransitions>();
-        gui::UIPackage::AddPackage("UI/" + PkgName());
-        CreateView();
+        // A package that failed once is not read again: its one log line is enough.
+        if (!packageFailed_ && !gui::UIPackage::AddPackage("UI/" + PkgName())) packageFailed_ = true;
+        if (!packageFailed_) CreateView();
         if (!IsAlive()) {
             Closing = false;
             return;
@@ -173,7 +174,13 @@ bool WindowBase::OnHidden() {
 void WindowBase::EnsureOccluder() {
     gui::GComponent* view = view_.get();
     if (Occluder || !view) return;
-    gui::UIPackage::AddPackage("UI/UtilsPkg");
+    // Tried once per run: without the package every close would log again.
+    static bool utilsMissing = false;
+    if (utilsMissing) return;
+    if (!gui::UIPackage::AddPackage("UI/UtilsPkg")) {
+        utilsMissing = true;
+        return;
+    }
     std::unique_ptr<gui::GObject> obj = gui::UIPackage::CreateObject("UtilsPkg", "_Occlude");
     if (!obj) return;
     auto* cover = obj->As<gui::GComponent>();

@@ -123,6 +123,7 @@ class WindowBase : public IWindow, public IBannerMode, public ITickable {
     UiRef<gui::GObject> title_;
     gui::TimerId pendingClose_ = 0;
     std::unique_ptr<gui::GObject> pendingView_;
+    bool packageFailed_ = false;
 };
 
 }  // namespace game

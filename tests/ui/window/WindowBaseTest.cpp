@@ -182,10 +182,11 @@ TEST_F(WindowTest, AMissingComponentLeavesTheWindowWithoutAViewAndOneLogLine) {
     std::vector<std::string> log;
     auto sub = platform::Log::Subscribe(
         [&](const std::string& text, const std::string&, platform::LogType) { log.push_back(text); });
-    for (const char* wnd : {"Nope", "notAWindow"}) {
+    for (const char* wnd : {"Nope", "notAWindow", "Plain"}) {
         SCOPED_TRACE(wnd);
         log.clear();
         TestWindow& w = Make(wnd);
+        if (std::string(wnd) == "Plain") w.pkg = "NoSuchPackage";
         for (int i = 0; i < 3; ++i) {
             w.Open();
             EXPECT_FALSE(w.IsAlive());
