@@ -30,6 +30,8 @@ bool LanguageWindow::OnOpen() {
             itemClicks_.clear();
             list->SetItemRenderer([this](int index, gui::GObject* item) { RenderItem(index, item); });
             list->SetNumItems(static_cast<int>(LanguageMgr::Languages().size()));
+            // The current language is in view even when it is far down the list.
+            list->ScrollToView(LanguageMgr::CurrentIndex());
         }
     }
     return WindowBase::OnOpen();
