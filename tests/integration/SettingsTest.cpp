@@ -123,3 +123,25 @@ TEST(Settings, LinksOpenNothingHeadlessAndTheIntCloseMessageClosesTheWindow) {
     EXPECT_NE(r.err.find("not starting xdg-open mailto:support@"), std::string::npos) << r.err;
     for (const auto& w : DumpOf(r.Lines("DUMP ").at(0))["windows"]) EXPECT_NE(w["name"], "Settings");
 }
+
+TEST(Settings, BackKeyClosesTheTopWindowFirst) {
+    auto dir = FreshDir("settings-back");
+    auto r = RunGame(MenuArgs(dir), std::string(kOpenSettings) +
+                                        "send OpenLanguageWnd\nwait 500\n"
+                                        "key back\nwait 600\ndump windows\n"
+                                        "key back\nwait 600\ndump windows\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto dumps = r.Lines("DUMP ");
+    ASSERT_EQ(dumps.size(), 2u) << r.out;
+    auto names = [](const nlohmann::json& windows) {
+        std::vector<std::string> out;
+        for (const auto& w : windows) out.push_back(w["name"]);
+        return out;
+    };
+    auto first = names(DumpOf(dumps[0])["windows"]);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "SetLanguage"), 0);
+    EXPECT_EQ(first.back(), "Settings");
+    auto second = names(DumpOf(dumps[1])["windows"]);
+    EXPECT_EQ(std::count(second.begin(), second.end(), "Settings"), 0);
+    EXPECT_FALSE(second.empty());  // the menu below stays
+}

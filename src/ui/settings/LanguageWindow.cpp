@@ -1,8 +1,13 @@
 #include "ui/settings/LanguageWindow.h"
 
 #include "data/Data.h"
+#include "ui/menu/BackKey.h"
 
 namespace game {
+
+LanguageWindow::~LanguageWindow() {
+    backKey_.Remove();
+}
 
 void LanguageWindow::RenderItem(int index, gui::GObject* item) {
     const auto languages = LanguageMgr::Languages();
@@ -33,8 +38,17 @@ bool LanguageWindow::OnOpen() {
             // The current language is in view even when it is far down the list.
             list->ScrollToView(LanguageMgr::CurrentIndex());
         }
+        backKey_.Remove();
+        backKey_ = gui::Stage::inst().onBackKey().Add([this] {
+            if (TakesBackKey(*this)) Close();
+        });
     }
     return WindowBase::OnOpen();
+}
+
+bool LanguageWindow::OnClose() {
+    backKey_.Remove();
+    return WindowBase::OnClose();
 }
 
 void LanguageWindow::RefreshTexts() {

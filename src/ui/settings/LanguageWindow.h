@@ -9,10 +9,13 @@ namespace game {
 
 class LanguageWindow : public WindowBase {
   public:
+    ~LanguageWindow() override;
+
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "SetLanguage"; }
 
     bool OnOpen() override;
+    bool OnClose() override;
     void RefreshTexts() override;
 
   private:
@@ -21,6 +24,7 @@ class LanguageWindow : public WindowBase {
     UiRef<gui::GList> list_;
     // One click listener per item, replaced when the list renders the item again.
     std::vector<gui::Connection> itemClicks_;
+    gui::Connection backKey_;
 };
 
 }  // namespace game

@@ -1,8 +1,13 @@
 #include "ui/settings/SettingsWindow.h"
 
 #include "data/Data.h"
+#include "ui/menu/BackKey.h"
 
 namespace game {
+
+SettingsWindow::~SettingsWindow() {
+    backKey_.Remove();
+}
 
 void SettingsWindow::BindSwitch(const char* row, MsgID status, MsgID change) {
     gui::GComponent* view = GetView();
@@ -29,12 +34,17 @@ bool SettingsWindow::OnOpen() {
     BindLink("_LanguageBtn", MsgID::OpenLanguageWnd);
     BindLink("_Yisi", MsgID::OpenPrivacyURL);
     BindLink("_EmailBtn", MsgID::SendEmail);
+    backKey_.Remove();
+    backKey_ = gui::Stage::inst().onBackKey().Add([this] {
+        if (TakesBackKey(*this)) Close();
+    });
     return WindowBase::OnOpen();
 }
 
 bool SettingsWindow::OnClose() {
     // The ads manager decides whether an interstitial is due; nothing waits for its answer.
     MsgSender::ShowInterstitial([](bool) {});
+    backKey_.Remove();
     return WindowBase::OnClose();
 }
 

@@ -7,6 +7,8 @@ namespace game {
 
 class SettingsWindow : public WindowBase {
   public:
+    ~SettingsWindow() override;
+
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "Settings"; }
 
@@ -17,6 +19,8 @@ class SettingsWindow : public WindowBase {
   private:
     void BindSwitch(const char* row, MsgID status, MsgID change);
     void BindLink(const char* button, MsgID message);
+
+    gui::Connection backKey_;
 };
 
 }  // namespace game
