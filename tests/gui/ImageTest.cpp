@@ -55,6 +55,7 @@ TEST_F(ImageTest, SvgIsRasterisedAtTheRequestedSize) {
     Renderer r(canvas.sdl());
     r.BeginFrame(Color{0, 0, 0, 255});
     r.DrawTexture(big, Rect{}, Affine::Identity(), 128, 64, Color{}, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(32, 32, Color{255, 0, 0, 255}));
     EXPECT_TRUE(canvas.Near(96, 32, Color{0, 0, 0, 255}));
     EXPECT_TRUE(canvas.Near(2, 2, Color{0, 0, 0, 255}));
@@ -90,6 +91,7 @@ TEST_F(ImageTest, MissingOrBrokenImageGivesAPlaceholderAndOneLogLine) {
     Renderer r(canvas.sdl());
     r.BeginFrame(Color{255, 255, 255, 255});
     r.DrawTexture(box, Rect{}, Affine::Identity(), 40, 20, Color{}, 1);
+    r.EndFrame();
     Color c = canvas.Pixel(20, 10);
     EXPECT_LT(std::abs(c.r - c.g), 16);
     EXPECT_LT(std::abs(c.g - c.b), 16);

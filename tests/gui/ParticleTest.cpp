@@ -149,6 +149,7 @@ TEST(ParticleShipped, GalleryEffectsLoadAndDraw) {
         EXPECT_GT(e->aliveParticles(), 0) << path;
         r.BeginFrame(Color{0, 0, 0, 255});
         e->Draw(r, Affine::Identity(), 1);
+        r.EndFrame();
         EXPECT_EQ(r.drawCalls(), 1) << path;  // one batch per emitter
         EXPECT_GT(canvas.CountNot(Color{0, 0, 0, 255}), 50) << path;
         ParticleSystem::Instance().Release(e);

@@ -47,6 +47,7 @@ TEST(RenderFill, RectCoversExactlyItsArea) {
     Renderer r(canvas.sdl());
     r.BeginFrame(kBg);
     r.FillRect(Affine::Translate(10, 20), 30, 10, kRed, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(10, 20, kRed));
     EXPECT_TRUE(canvas.Near(39, 29, kRed));
     EXPECT_TRUE(canvas.Near(40, 25, kBg));
@@ -55,6 +56,7 @@ TEST(RenderFill, RectCoversExactlyItsArea) {
     EXPECT_EQ(r.drawCalls(), 1);
     // Half alpha blends with what is below.
     r.FillRect(Affine::Translate(0, 0), 8, 8, Color{255, 255, 255, 255}, 0.5f);
+    r.EndFrame();
     Color p = canvas.Pixel(4, 4);
     EXPECT_NEAR(p.r, 128, 3);
     EXPECT_EQ(r.drawCalls(), 2);
@@ -67,6 +69,7 @@ TEST(RenderFill, RoundedCornersLeaveTheCornerEmpty) {
     Renderer r(canvas.sdl());
     r.BeginFrame(kBg);
     r.FillRect(Affine::Translate(8, 8), 48, 48, kRed, 1, 16);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(9, 9, kBg));     // outside the arc
     EXPECT_TRUE(canvas.Near(32, 9, kRed));   // top edge middle
     EXPECT_TRUE(canvas.Near(32, 32, kRed));  // centre
@@ -81,6 +84,7 @@ TEST(RenderFill, RotatedQuadFollowsTheTransform) {
     Affine m = Affine::Translate(50, 50) * Affine::Rotate(std::numbers::pi_v<float> / 2) *
                Affine::Translate(-30, -5);
     r.FillRect(m, 60, 10, kRed, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(50, 25, kRed));
     EXPECT_TRUE(canvas.Near(50, 75, kRed));
     EXPECT_TRUE(canvas.Near(25, 50, kBg));
@@ -98,6 +102,7 @@ TEST(RenderTexture, TintedRotatedTextureLandsWhereTheTransformSays) {
     Affine m = Affine::Translate(50, 50) * Affine::Rotate(std::numbers::pi_v<float> / 2) *
                Affine::Translate(-30, -5);
     r.DrawTexture(tex, Rect{}, m, 60, 10, Color{0, 255, 0, 255}, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(50, 25, Color{0, 255, 0, 255}));
     EXPECT_TRUE(canvas.Near(25, 50, kBg));
 }
@@ -107,12 +112,14 @@ TEST(RenderShapes, EllipseAndConcavePolygon) {
     Renderer r(canvas.sdl());
     r.BeginFrame(kBg);
     r.FillEllipse(Affine::Translate(0, 0), 40, 20, kRed, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(20, 10, kRed));
     EXPECT_TRUE(canvas.Near(1, 1, kBg));
     EXPECT_TRUE(canvas.Near(38, 10, kRed));
     // An L shape: the notch must stay empty (a fan from the first vertex would fill it).
     const float l[] = {50, 50, 90, 50, 90, 60, 60, 60, 60, 90, 50, 90};
     r.FillPolygon(Affine::Identity(), l, kRed, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(85, 55, kRed));
     EXPECT_TRUE(canvas.Near(55, 85, kRed));
     EXPECT_TRUE(canvas.Near(80, 80, kBg));
@@ -123,6 +130,7 @@ TEST(RenderShapes, StrokeRectDrawsOnlyTheBorder) {
     Renderer r(canvas.sdl());
     r.BeginFrame(kBg);
     r.StrokeRect(Affine::Translate(10, 10), 40, 40, kRed, 1, 3);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(11, 30, kRed));
     EXPECT_TRUE(canvas.Near(48, 30, kRed));
     EXPECT_TRUE(canvas.Near(30, 30, kBg));
@@ -135,22 +143,26 @@ TEST(RenderClip, NestedClipsIntersectAndPopRestores) {
     r.PushClip(Affine::Translate(0, 0), 32, 64);
     r.PushClip(Affine::Translate(16, 0), 48, 32);  // intersection: x 16..32, y 0..32
     r.FillRect(Affine::Identity(), 64, 64, kRed, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(20, 10, kRed));
     EXPECT_TRUE(canvas.Near(40, 10, kBg));
     EXPECT_TRUE(canvas.Near(20, 40, kBg));
     EXPECT_TRUE(canvas.Near(10, 10, kBg));
     r.PopClip();
     r.FillRect(Affine::Identity(), 64, 64, Color{0, 0, 255, 255}, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(10, 40, Color{0, 0, 255, 255}));
     EXPECT_TRUE(canvas.Near(40, 40, kBg));
     // Disjoint clips draw nothing at all.
     r.PushClip(Affine::Translate(40, 40), 10, 10);
     int before = r.drawCalls();
     r.FillRect(Affine::Identity(), 64, 64, kRed, 1);
+    r.EndFrame();
     EXPECT_EQ(r.drawCalls(), before);
     r.PopClip();
     r.PopClip();
     r.FillRect(Affine::Identity(), 64, 64, kRed, 1);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(40, 40, kRed));
 }
 
@@ -164,6 +176,7 @@ TEST(RenderFill, RadialQuarterFillsOnlyTheTopRightQuadrant) {
     r.BeginFrame(kBg);
     r.DrawTextureFilled(tex, Affine::Translate(10, 10), 80, 80, Color{}, 1, Renderer::FillMethod::Radial360,
                         0.25f);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(70, 30, kRed));  // top right
     EXPECT_TRUE(canvas.Near(30, 30, kBg));   // top left
     EXPECT_TRUE(canvas.Near(70, 70, kBg));   // bottom right
@@ -171,22 +184,26 @@ TEST(RenderFill, RadialQuarterFillsOnlyTheTopRightQuadrant) {
     r.BeginFrame(kBg);
     r.DrawTextureFilled(tex, Affine::Translate(10, 10), 80, 80, Color{}, 1, Renderer::FillMethod::Radial360,
                         0.625f);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(70, 70, kRed));
     EXPECT_TRUE(canvas.Near(30, 80, kRed));  // just past half, on the bottom-left side of 6 o'clock
     EXPECT_TRUE(canvas.Near(20, 40, kBg));
     r.BeginFrame(kBg);
     r.DrawTextureFilled(tex, Affine::Translate(10, 10), 80, 80, Color{}, 1, Renderer::FillMethod::Horizontal,
                         0.5f);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(40, 50, kRed));
     EXPECT_TRUE(canvas.Near(60, 50, kBg));
     r.BeginFrame(kBg);
     r.DrawTextureFilled(tex, Affine::Translate(10, 10), 80, 80, Color{}, 1, Renderer::FillMethod::Vertical,
                         0.25f);
+    r.EndFrame();
     EXPECT_TRUE(canvas.Near(50, 85, kRed));
     EXPECT_TRUE(canvas.Near(50, 60, kBg));
     r.BeginFrame(kBg);
     r.DrawTextureFilled(tex, Affine::Translate(10, 10), 80, 80, Color{}, 1, Renderer::FillMethod::Radial360,
                         0);
+    r.EndFrame();
     EXPECT_EQ(canvas.CountNot(kBg), 0);
 }
 
@@ -204,6 +221,7 @@ TEST(RenderTexture, ReleasedRendererLeavesEmptyTexturesThatDrawNothing) {
     Renderer r(other.sdl());
     r.BeginFrame(kBg);
     r.DrawTexture(tex, Rect{}, Affine::Identity(), 16, 16, Color{}, 1);
+    r.EndFrame();
     EXPECT_EQ(r.drawCalls(), 0);
 }
 

@@ -209,6 +209,7 @@ TEST(TextRender, OutlineAndShadowWidenTheBlockAndDrawInTheirColours) {
     Renderer r(canvas.sdl());
     r.BeginFrame(Color{0, 0, 0, 255});
     r.DrawTexture(d.texture, Rect{}, Affine::Identity(), d.width, d.height, Color{}, 1);
+    r.EndFrame();
     int red = 0, white = 0;
     for (int y = 0; y < 80; ++y)
         for (int x = 0; x < 200; ++x) {

@@ -31,6 +31,15 @@ float Cross(float ax, float ay, float bx, float by, float cx, float cy) {
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
 }
 
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+// Opaque upright rectangles at least this many pixels are filled directly without blending: on the
+// software renderer a blended full-canvas fill costs an order of magnitude more than a plain one.
+// Smaller ones stay in the batch with other opaque solid geometry.
+constexpr float kOpaqueFillPixels = 64 * 64;
+
 bool InTriangle(float px, float py, float ax, float ay, float bx, float by, float cx, float cy) {
     float d1 = Cross(ax, ay, bx, by, px, py);
     float d2 = Cross(bx, by, cx, cy, px, py);
@@ -43,20 +52,98 @@ bool InTriangle(float px, float py, float ax, float ay, float bx, float by, floa
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
-    vertices_.reserve(1024);
-    indices_.reserve(2048);
+    vertices_.reserve(8192);
+    indices_.reserve(16384);
     scratch_.reserve(512);
+    ring_.reserve(1024);
+    clips_.reserve(16);
+    if (!sdl_) return;
+    if (SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888)) {
+        SDL_FillRect(px, nullptr, 0xFFFFFFFFu);
+        if (SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, px)) {
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            white_ = std::make_shared<Texture>(sdl_, tex, 4, 4);
+        }
+        SDL_FreeSurface(px);
+    }
+}
+
+SDL_Texture* Renderer::Solid() const {
+    // The white texture is gone once its renderer has been released; plain geometry still works then.
+    return white_ ? white_->sdl() : nullptr;
 }
 
 void Renderer::BeginFrame(Color clear) {
     drawCalls_ = 0;
     clips_.clear();
     clippedOut_ = false;
+    // Whatever is still queued would be cleared away anyway.
+    vertices_.clear();
+    indices_.clear();
     if (!sdl_) return;
+    if (SDL_GetRendererOutputSize(sdl_, &canvasW_, &canvasH_) != 0) canvasW_ = canvasH_ = 0;
     SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(sdl_);
+}
+
+void Renderer::EndFrame() {
+    Flush();
+}
+
+int Renderer::Begin(SDL_Texture* texture, SDL_BlendMode blend) {
+    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) Flush();
+    batchTexture_ = texture;
+    batchBlend_ = blend;
+    return int(vertices_.size());
+}
+
+void Renderer::Flush() {
+    if (sdl_ && !vertices_.empty() && !indices_.empty()) {
+        if (batchTexture_) {
+            // Blend mode is texture state in SDL; it is read when the geometry is queued.
+            SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
+            SDL_GetTextureBlendMode(batchTexture_, &previous);
+            if (previous != batchBlend_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
+            SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
+                               int(indices_.size()));
+            if (previous != batchBlend_) SDL_SetTextureBlendMode(batchTexture_, previous);
+        } else {
+            SDL_SetRenderDrawBlendMode(sdl_, batchBlend_);
+            SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
+                               int(indices_.size()));
+        }
+        ++drawCalls_;
+    }
+    vertices_.clear();
+    indices_.clear();
+}
+
+bool Renderer::OutsideScreen(float x0, float y0, float x1, float y1) const {
+    float cx0 = 0, cy0 = 0, cx1 = float(canvasW_), cy1 = float(canvasH_);
+    if (!clips_.empty()) {
+        const SDL_Rect& c = clips_.back();
+        cx0 = float(c.x), cy0 = float(c.y), cx1 = float(c.x + c.w), cy1 = float(c.y + c.h);
+    } else if (canvasW_ <= 0 || canvasH_ <= 0) {
+        return false;  // canvas size unknown: draw everything
+    }
+    // The soft edge reaches half a pixel beyond the shape.
+    return x1 < cx0 - 1 || y1 < cy0 - 1 || x0 > cx1 + 1 || y0 > cy1 + 1;
+}
+
+bool Renderer::Outside(const Affine& m, float x0, float y0, float x1, float y1) const {
+    float xs[4], ys[4];
+    m.Apply(x0, y0, xs[0], ys[0]);
+    m.Apply(x1, y0, xs[1], ys[1]);
+    m.Apply(x1, y1, xs[2], ys[2]);
+    m.Apply(x0, y1, xs[3], ys[3]);
+    return OutsideScreen(std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
+                         std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]}));
+}
+
+void Renderer::AddQuadIndices(int base) {
+    indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
 void Renderer::AddVertex(const Affine& m, float x, float y, SDL_Color c, float u, float v) {
@@ -67,19 +154,10 @@ void Renderer::AddVertex(const Affine& m, float x, float y, SDL_Color c, float u
     vertices_.push_back(vx);
 }
 
-void Renderer::Submit(SDL_Texture* texture) {
-    if (sdl_ && !vertices_.empty() && !clippedOut_) {
-        SDL_RenderGeometry(sdl_, texture, vertices_.data(), int(vertices_.size()),
-                           indices_.empty() ? nullptr : indices_.data(), int(indices_.size()));
-        ++drawCalls_;
-    }
-    vertices_.clear();
-    indices_.clear();
-}
-
 void Renderer::DrawTexture(const TextureRef& tex, const Rect& src, const Affine& toScreen, float width,
                            float height, Color tint, float alpha) {
     if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || tex->width() <= 0 || tex->height() <= 0) return;
+    if (Outside(toScreen, 0, 0, width, height)) return;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (src.w > 0 && src.h > 0) {
         u0 = src.x / float(tex->width());
@@ -88,12 +166,15 @@ void Renderer::DrawTexture(const TextureRef& tex, const Rect& src, const Affine&
         v1 = (src.y + src.h) / float(tex->height());
     }
     SDL_Color c = Modulate(tint, alpha);
+    if (c.a == 0) return;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex->sdl(), &blend);
+    int base = Begin(tex->sdl(), blend);
     AddVertex(toScreen, 0, 0, c, u0, v0);
     AddVertex(toScreen, width, 0, c, u1, v0);
     AddVertex(toScreen, width, height, c, u1, v1);
     AddVertex(toScreen, 0, height, c, u0, v1);
-    indices_ = {0, 1, 2, 0, 2, 3};
-    Submit(tex->sdl());
+    AddQuadIndices(base);
 }
 
 void Renderer::FillConvexScreen(SDL_Color c) {
@@ -106,15 +187,22 @@ void Renderer::FillConvexScreen(SDL_Color c) {
         int j = (i + 1) % n;
         area += scratch_[2 * i] * scratch_[2 * j + 1] - scratch_[2 * j] * scratch_[2 * i + 1];
     }
-    if (std::fabs(area) < 1e-6f) return;
+    if (std::fabs(area) < 1e-6f || c.a == 0) return;
+    float minX = scratch_[0], maxX = scratch_[0], minY = scratch_[1], maxY = scratch_[1];
+    for (int i = 1; i < n; ++i) {
+        minX = std::min(minX, scratch_[2 * i]), maxX = std::max(maxX, scratch_[2 * i]);
+        minY = std::min(minY, scratch_[2 * i + 1]), maxY = std::max(maxY, scratch_[2 * i + 1]);
+    }
+    if (OutsideScreen(minX, minY, maxX, maxY)) return;
+    const SDL_FPoint uv{0.5f, 0.5f};  // the middle of the white texture (unused without it)
     float orient = area > 0 ? 1.0f : -1.0f;
     SDL_Color edge = c;
     edge.a = 0;
     float cx = 0, cy = 0;
     for (int i = 0; i < n; ++i) cx += scratch_[2 * i], cy += scratch_[2 * i + 1];
     cx /= float(n), cy /= float(n);
-    SDL_Vertex center{{cx, cy}, c, {0, 0}};
-    vertices_.push_back(center);
+    // ring_: inner x, y, outer x, y per outline point.
+    ring_.clear();
     for (int i = 0; i < n; ++i) {
         int prev = (i + n - 1) % n, next = (i + 1) % n;
         float px = scratch_[2 * i], py = scratch_[2 * i + 1];
@@ -128,23 +216,31 @@ void Renderer::FillConvexScreen(SDL_Color c) {
         if (l2 > 1e-6f) nx += e2y / l2, ny -= e2x / l2;
         float nl = std::hypot(nx, ny);
         if (nl > 1e-6f) nx = nx / nl * orient * 0.5f, ny = ny / nl * orient * 0.5f;
-        // Clamp the inward step so tiny shapes do not turn inside out.
-        float inX = px - nx, inY = py - ny;
-        vertices_.push_back(SDL_Vertex{{inX, inY}, c, {0, 0}});
-        vertices_.push_back(SDL_Vertex{{px + nx, py + ny}, edge, {0, 0}});
+        ring_.insert(ring_.end(), {px - nx, py - ny, px + nx, py + ny});
+    }
+    // The interior is solid colour: opaque ones are plain stores, far cheaper than blending on the
+    // software renderer. Only the half-pixel ring needs blending.
+    int base = c.a == 255 ? Begin(nullptr, SDL_BLENDMODE_NONE) : Begin(Solid(), SDL_BLENDMODE_BLEND);
+    vertices_.push_back(SDL_Vertex{{cx, cy}, c, uv});
+    for (int i = 0; i < n; ++i) vertices_.push_back(SDL_Vertex{{ring_[4 * i], ring_[4 * i + 1]}, c, uv});
+    for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
+    base = Begin(Solid(), SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < n; ++i) {
+        vertices_.push_back(SDL_Vertex{{ring_[4 * i], ring_[4 * i + 1]}, c, uv});
+        vertices_.push_back(SDL_Vertex{{ring_[4 * i + 2], ring_[4 * i + 3]}, edge, uv});
     }
     for (int i = 0; i < n; ++i) {
         int j = (i + 1) % n;
-        int ii = 1 + 2 * i, io = ii + 1, ji = 1 + 2 * j, jo = ji + 1;
-        indices_.insert(indices_.end(), {0, ii, ji, ii, io, jo, ii, jo, ji});
+        int ii = base + 2 * i, io = ii + 1, ji = base + 2 * j, jo = ji + 1;
+        indices_.insert(indices_.end(), {ii, io, jo, ii, jo, ji});
     }
-    Submit(nullptr);
 }
 
 void Renderer::FillRect(const Affine& toScreen, float width, float height, Color c, float alpha,
                         float cornerRadius) {
     if (Hidden() || alpha <= 0 || width <= 0 || height <= 0) return;
     SDL_Color col = Modulate(c, alpha);
+    if (col.a == 0 || Outside(toScreen, 0, 0, width, height)) return;
     float r = std::min({cornerRadius, width / 2, height / 2});
     scratch_.clear();
     auto push = [&](float x, float y) {
@@ -155,12 +251,28 @@ void Renderer::FillRect(const Affine& toScreen, float width, float height, Color
     };
     if (r <= 0) {
         // Plain rectangles stay hard-edged so adjacent panels tile without seams.
-        AddVertex(toScreen, 0, 0, col);
-        AddVertex(toScreen, width, 0, col);
-        AddVertex(toScreen, width, height, col);
-        AddVertex(toScreen, 0, height, col);
-        indices_ = {0, 1, 2, 0, 2, 3};
-        Submit(nullptr);
+        const bool opaque = col.a == 255;
+        const float pixels = std::fabs(toScreen.a * toScreen.d - toScreen.b * toScreen.c) * width * height;
+        if (opaque && toScreen.b == 0 && toScreen.c == 0 && pixels >= kOpaqueFillPixels && sdl_) {
+            // SDL's software renderer turns an upright quad of geometry into a blended fill, so large
+            // opaque backgrounds go straight to a plain fill instead.
+            Flush();
+            float x0, y0, x1, y1;
+            toScreen.Apply(0, 0, x0, y0);
+            toScreen.Apply(width, height, x1, y1);
+            const SDL_FRect rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(sdl_, &rect);
+            ++drawCalls_;
+            return;
+        }
+        int base = opaque ? Begin(nullptr, SDL_BLENDMODE_NONE) : Begin(Solid(), SDL_BLENDMODE_BLEND);
+        AddVertex(toScreen, 0, 0, col, 0.5f, 0.5f);
+        AddVertex(toScreen, width, 0, col, 0.5f, 0.5f);
+        AddVertex(toScreen, width, height, col, 0.5f, 0.5f);
+        AddVertex(toScreen, 0, height, col, 0.5f, 0.5f);
+        AddQuadIndices(base);
         return;
     }
     int segs = ArcSegments(r * ScreenScale(toScreen));
@@ -178,6 +290,7 @@ void Renderer::FillRect(const Affine& toScreen, float width, float height, Color
 
 void Renderer::FillEllipse(const Affine& toScreen, float width, float height, Color c, float alpha) {
     if (Hidden() || alpha <= 0 || width <= 0 || height <= 0) return;
+    if (Outside(toScreen, 0, 0, width, height)) return;
     float rPx = std::max(width, height) / 2 * ScreenScale(toScreen);
     int segs = ArcSegments(rPx) * 4;
     scratch_.clear();
@@ -200,8 +313,15 @@ void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Co
         int j = (i + 1) % n;
         area += xy[2 * i] * xy[2 * j + 1] - xy[2 * j] * xy[2 * i + 1];
     }
-    if (std::fabs(area) < 1e-9f) return;
-    for (int i = 0; i < n; ++i) AddVertex(toScreen, xy[2 * i], xy[2 * i + 1], col);
+    if (std::fabs(area) < 1e-9f || col.a == 0) return;
+    float minX = xy[0], maxX = xy[0], minY = xy[1], maxY = xy[1];
+    for (int i = 1; i < n; ++i) {
+        minX = std::min(minX, xy[2 * i]), maxX = std::max(maxX, xy[2 * i]);
+        minY = std::min(minY, xy[2 * i + 1]), maxY = std::max(maxY, xy[2 * i + 1]);
+    }
+    if (Outside(toScreen, minX, minY, maxX, maxY)) return;
+    const int base = Begin(Solid(), SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < n; ++i) AddVertex(toScreen, xy[2 * i], xy[2 * i + 1], col, 0.5f, 0.5f);
     // Ear clipping over the remaining vertex ring; O(n^2), polygons here are small.
     std::vector<int>& ring = ringScratch_;
     ring.clear();
@@ -223,7 +343,7 @@ void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Co
                 if (InTriangle(xy[2 * iq], xy[2 * iq + 1], ax, ay, bx, by, cx, cy)) empty = false;
             }
             if (!empty) continue;
-            indices_.insert(indices_.end(), {ia, ib, ic});
+            indices_.insert(indices_.end(), {base + ia, base + ib, base + ic});
             ring.erase(ring.begin() + k);
             clipped = true;
             break;
@@ -231,12 +351,11 @@ void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Co
         if (!clipped) {
             // Self-intersecting input: fan out what is left rather than dropping it.
             for (size_t k = 1; k + 1 < ring.size(); ++k)
-                indices_.insert(indices_.end(), {ring[0], ring[k], ring[k + 1]});
+                indices_.insert(indices_.end(), {base + ring[0], base + ring[k], base + ring[k + 1]});
             ring.clear();
         }
     }
-    if (ring.size() == 3) indices_.insert(indices_.end(), {ring[0], ring[1], ring[2]});
-    Submit(nullptr);
+    if (ring.size() == 3) indices_.insert(indices_.end(), {base + ring[0], base + ring[1], base + ring[2]});
 }
 
 void Renderer::StrokeRect(const Affine& toScreen, float width, float height, Color c, float alpha,
@@ -244,18 +363,20 @@ void Renderer::StrokeRect(const Affine& toScreen, float width, float height, Col
     if (Hidden() || alpha <= 0 || width <= 0 || height <= 0 || lineWidth <= 0) return;
     float lw = std::min({lineWidth, width / 2, height / 2});
     SDL_Color col = Modulate(c, alpha);
+    if (col.a == 0 || Outside(toScreen, 0, 0, width, height)) return;
+    const int base = Begin(Solid(), SDL_BLENDMODE_BLEND);
     // Outer and inner corners, drawn inside the bounds.
     const float ox[4] = {0, width, width, 0}, oy[4] = {0, 0, height, height};
     const float ix[4] = {lw, width - lw, width - lw, lw}, iy[4] = {lw, lw, height - lw, height - lw};
     for (int i = 0; i < 4; ++i) {
-        AddVertex(toScreen, ox[i], oy[i], col);
-        AddVertex(toScreen, ix[i], iy[i], col);
+        AddVertex(toScreen, ox[i], oy[i], col, 0.5f, 0.5f);
+        AddVertex(toScreen, ix[i], iy[i], col, 0.5f, 0.5f);
     }
     for (int i = 0; i < 4; ++i) {
         int j = (i + 1) % 4;
-        indices_.insert(indices_.end(), {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
+        int oi = base + 2 * i, oj = base + 2 * j;
+        indices_.insert(indices_.end(), {oi, oj, oj + 1, oi, oj + 1, oi + 1});
     }
-    Submit(nullptr);
 }
 
 void Renderer::DrawTextureFilled(const TextureRef& tex, const Affine& toScreen, float width, float height,
@@ -266,20 +387,24 @@ void Renderer::DrawTextureFilled(const TextureRef& tex, const Affine& toScreen, 
     }
     if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || amount <= 0) return;
     SDL_Color c = Modulate(tint, alpha);
+    if (c.a == 0 || Outside(toScreen, 0, 0, width, height)) return;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex->sdl(), &blend);
+    const int base = Begin(tex->sdl(), blend);
     if (method == FillMethod::Horizontal) {
         float w = width * amount;
         AddVertex(toScreen, 0, 0, c, 0, 0);
         AddVertex(toScreen, w, 0, c, amount, 0);
         AddVertex(toScreen, w, height, c, amount, 1);
         AddVertex(toScreen, 0, height, c, 0, 1);
-        indices_ = {0, 1, 2, 0, 2, 3};
+        AddQuadIndices(base);
     } else if (method == FillMethod::Vertical) {
         float y = height * (1 - amount);
         AddVertex(toScreen, 0, y, c, 0, 1 - amount);
         AddVertex(toScreen, width, y, c, 1, 1 - amount);
         AddVertex(toScreen, width, height, c, 1, 1);
         AddVertex(toScreen, 0, height, c, 0, 1);
-        indices_ = {0, 1, 2, 0, 2, 3};
+        AddQuadIndices(base);
     } else {
         // Clockwise sweep from 12 o'clock: a fan from the centre through the rectangle's corners up to the
         // end angle. Angle t is measured clockwise from up: direction (sin t, -cos t).
@@ -298,31 +423,31 @@ void Renderer::DrawTextureFilled(const TextureRef& tex, const Affine& toScreen, 
         float t = std::min(std::fabs(sx) > 1e-6f ? hw / std::fabs(sx) : 1e30f,
                            std::fabs(sy) > 1e-6f ? hh / std::fabs(sy) : 1e30f);
         addAt(sx * t, sy * t);
-        for (int i = 1; i + 1 < int(vertices_.size()); ++i) indices_.insert(indices_.end(), {0, i, i + 1});
+        for (int i = base + 1; i + 1 < int(vertices_.size()); ++i)
+            indices_.insert(indices_.end(), {base, i, i + 1});
     }
-    Submit(tex->sdl());
 }
 
 void Renderer::DrawSprites(const TextureRef& tex, std::span<const Sprite> sprites, const Affine& toScreen,
                            float alpha, bool additive) {
     if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || sprites.empty()) return;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex->sdl(), &blend);
+    Begin(tex->sdl(), additive ? SDL_BLENDMODE_ADD : blend);
     for (const Sprite& s : sprites) {
         SDL_Color c = Modulate(s.color, alpha);
         if (c.a == 0) continue;
         float h = s.size / 2;
+        // A rotated square stays within its circumscribed circle.
+        if (Outside(toScreen, s.x - h * 1.5f, s.y - h * 1.5f, s.x + h * 1.5f, s.y + h * 1.5f)) continue;
         float cs = std::cos(s.rotation) * h, sn = std::sin(s.rotation) * h;
         int base = int(vertices_.size());
         AddVertex(toScreen, s.x - cs + sn, s.y - sn - cs, c, 0, 0);
         AddVertex(toScreen, s.x + cs + sn, s.y + sn - cs, c, 1, 0);
         AddVertex(toScreen, s.x + cs - sn, s.y + sn + cs, c, 1, 1);
         AddVertex(toScreen, s.x - cs - sn, s.y - sn + cs, c, 0, 1);
-        indices_.insert(indices_.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        AddQuadIndices(base);
     }
-    SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex->sdl(), &previous);
-    if (additive) SDL_SetTextureBlendMode(tex->sdl(), SDL_BLENDMODE_ADD);
-    Submit(tex->sdl());
-    if (additive) SDL_SetTextureBlendMode(tex->sdl(), previous);
 }
 
 void Renderer::PushClip(const Affine& toScreen, float width, float height) {
@@ -342,16 +467,25 @@ void Renderer::PushClip(const Affine& toScreen, float width, float height) {
         int ix1 = std::min(r.x + r.w, top.x + top.w), iy1 = std::min(r.y + r.h, top.y + top.h);
         r = SDL_Rect{ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
     }
+    // A nested clip that changes nothing keeps the batch open.
+    const bool same = !clips_.empty() && SameRect(clips_.back(), r);
     clips_.push_back(r);
-    ApplyClip();
+    if (!same) ApplyClip();
 }
 
 void Renderer::PopClip() {
-    if (!clips_.empty()) clips_.pop_back();
-    ApplyClip();
+    if (clips_.empty()) {
+        ApplyClip();
+        return;
+    }
+    const SDL_Rect top = clips_.back();
+    clips_.pop_back();
+    if (clips_.empty() || !SameRect(clips_.back(), top)) ApplyClip();
 }
 
 void Renderer::ApplyClip() {
+    // Queued geometry was made under the old clip.
+    Flush();
     clippedOut_ = !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
     if (!sdl_) return;
     if (clips_.empty() || clippedOut_) {

@@ -38,6 +38,7 @@ void GRoot::DrawAll(Renderer& renderer, int pixelWidth, int pixelHeight) {
         // The root's own transform is identity; its children draw straight into the canvas.
         DrawChildren(ctx, toScreen, 1.0f, false);
     }
+    renderer.EndFrame();
 }
 
 }  // namespace gui
