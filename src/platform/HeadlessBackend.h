@@ -19,7 +19,8 @@ class HeadlessBackend : public AppBackend {
     void PollEvents(std::vector<InputEvent>&) override {}
     SDL_Renderer* Renderer() override { return canvas_->Renderer(); }
     void PixelSize(int& w, int& h) const override;
-    void Draw(const DrawCallback& draw) override { canvas_->Render(draw); }
+    // Nobody sees a headless frame: it is drawn only when a screenshot asks for it.
+    void Draw(const DrawCallback&) override {}
     void EndFrame() override {}
     bool SavePNG(const std::filesystem::path& file, const DrawCallback& draw) override;
 

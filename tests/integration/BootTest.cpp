@@ -95,7 +95,9 @@ TEST(Boot, PrefSurvivesSigkillAfterOneAndAHalfSeconds) {
         game.Send("pref COINS 999\nwait 1500\ndump windows\n");
         std::string line;
         ASSERT_TRUE(game.WaitForLine("DUMP ", line));
-        // The script pipe stays open: the game waits for its next line, then dies.
+        // 1.5 s of play have passed; the script pipe stays open, the game waits for its next line,
+        // and dies 1.5 s after the value was set.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         game.Kill(SIGKILL);
         EXPECT_EQ(game.Wait().exitCode, -SIGKILL);
     }
