@@ -72,7 +72,7 @@ DiceBoomEffectLight* DiceBoomEffectLight::Spawn(Vector2 point) {
         gui::GComponent* v = boom->View();
         if (gui::GObject* rot = v ? v->FindChild("rot") : nullptr) rot->SetVisible(false);
     });
-    gui::Timers::inst().CallLater(LifetimeSec, [boom] { ObjectPool::Recycle(boom); });
+    boom->RecycleAfter(LifetimeSec);
     return boom;
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 // The flash and spinning rays of a bomb going off (dice bomb, hexa bomb).
-#include <typeindex>
-
 #include "core/Core.h"
+#include "effects/PooledEffect.h"
 #include "gui/scene/ObjectRef.h"
 
 namespace gui {
@@ -11,7 +10,7 @@ class GComponent;
 
 namespace game {
 
-class DiceBoomEffectLight final : public IPoolable {
+class DiceBoomEffectLight final : public PooledEffect<DiceBoomEffectLight> {
   public:
     static constexpr float RaysSec = 1.8f;
     static constexpr float LifetimeSec = 2.3f;
@@ -21,11 +20,8 @@ class DiceBoomEffectLight final : public IPoolable {
     static DiceBoomEffectLight* Spawn(Vector2 point);
 
     ~DiceBoomEffectLight() override;
-    std::type_index GetPoolType() const override { return typeid(DiceBoomEffectLight); }
     void ResetForPool() override;
     void DisposeFromPool() override;
-    bool IsPooled() const override { return pooled_; }
-    void SetPooled(bool pooled) override { pooled_ = pooled; }
 
     // Null when "Game" lacks the component.
     gui::GComponent* View() const;
@@ -39,7 +35,6 @@ class DiceBoomEffectLight final : public IPoolable {
     void SetEffectActive(bool active);
 
     gui::ObjectRef view_;
-    bool pooled_ = false;
 };
 
 }  // namespace game

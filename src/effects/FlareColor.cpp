@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "effects/RootParticle.h"
 #include "gui/Gui.h"
 #include "platform/Platform.h"
 
@@ -33,30 +32,16 @@ FlareColor* FlareColor::Spawn(float x, float y, int face) {
         // Fresh from the pool: queued flares never go back there, so this one has no face yet.
         flare = ObjectPool::Take<FlareColor>();
         flare->face_ = face;
-        flare->particle_ = std::make_unique<RootParticle>("Effect/Dice/Color" + std::to_string(face));
+        flare->MakeParticle("Effect/Dice/Color" + std::to_string(face));
     }
-    flare->particle_->Start(x, y, 2, 2);
+    flare->StartParticle(x, y, 2, 2);
     gui::Timers::inst().CallLater(LifetimeSec, [flare] { flare->Finish(); });
     return flare;
 }
 
 void FlareColor::Finish() {
-    if (particle_) particle_->Stop();
+    StopParticle();
     Queues()[face_].push_back(this);
-}
-
-bool FlareColor::active() const {
-    return particle_ && particle_->active();
-}
-
-FlareColor::~FlareColor() = default;
-
-void FlareColor::ResetForPool() {
-    if (particle_) particle_->Stop();
-}
-
-void FlareColor::DisposeFromPool() {
-    particle_.reset();
 }
 
 }  // namespace game

@@ -3,16 +3,12 @@
 // Finished flares wait in their face's queue for the next flare of that face.
 #include <deque>
 #include <map>
-#include <memory>
-#include <typeindex>
 
-#include "core/Core.h"
+#include "effects/ParticleEffect.h"
 
 namespace game {
 
-class RootParticle;
-
-class FlareColor final : public IPoolable {
+class FlareColor final : public ParticleEffect<FlareColor> {
   public:
     static constexpr float LifetimeSec = 4;
     static constexpr int MaxFace = 7;
@@ -23,16 +19,7 @@ class FlareColor final : public IPoolable {
     // Idle flares waiting for a face.
     static int QueuedFor(int face);
 
-    ~FlareColor() override;
-    std::type_index GetPoolType() const override { return typeid(FlareColor); }
-    void ResetForPool() override;
-    void DisposeFromPool() override;
-    bool IsPooled() const override { return pooled_; }
-    void SetPooled(bool pooled) override { pooled_ = pooled; }
-
     int face() const { return face_; }
-    bool active() const;
-    const RootParticle* particle() const { return particle_.get(); }
 
   private:
     friend struct PoolAccess;
@@ -41,9 +28,7 @@ class FlareColor final : public IPoolable {
 
     static std::map<int, std::deque<FlareColor*>>& Queues();
 
-    std::unique_ptr<RootParticle> particle_;
     int face_ = 0;
-    bool pooled_ = false;
 };
 
 }  // namespace game

@@ -44,7 +44,7 @@ RocketEffect* RocketEffect::Spawn(Vector2 point, bool horizontal) {
         }
     }
     gui::Timers::inst().CallLater(SoundDelaySec, [] { MsgSender::PlayClipSound("骰子-火箭炸"); });
-    gui::Timers::inst().CallLater(LifetimeSec, [rocket] { ObjectPool::Recycle(rocket); });
+    rocket->RecycleAfter(LifetimeSec);
     return rocket;
 }
 

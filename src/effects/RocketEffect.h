@@ -1,8 +1,7 @@
 #pragma once
 // The row or column rocket of the dice board: two rockets race apart from the die through smoke.
-#include <typeindex>
-
 #include "core/Core.h"
+#include "effects/PooledEffect.h"
 #include "gui/scene/ObjectRef.h"
 
 namespace gui {
@@ -11,7 +10,7 @@ class GComponent;
 
 namespace game {
 
-class RocketEffect final : public IPoolable {
+class RocketEffect final : public PooledEffect<RocketEffect> {
   public:
     static constexpr float LifetimeSec = 4;
     static constexpr float SoundDelaySec = 0.9f;
@@ -21,11 +20,8 @@ class RocketEffect final : public IPoolable {
     static RocketEffect* Spawn(Vector2 point, bool horizontal);
 
     ~RocketEffect() override;
-    std::type_index GetPoolType() const override { return typeid(RocketEffect); }
     void ResetForPool() override;
     void DisposeFromPool() override;
-    bool IsPooled() const override { return pooled_; }
-    void SetPooled(bool pooled) override { pooled_ = pooled; }
 
     // Null before the first start, or when "Falling" lacks the component.
     gui::GComponent* View() const;
@@ -36,7 +32,6 @@ class RocketEffect final : public IPoolable {
     gui::GComponent* EnsureView();
 
     gui::ObjectRef view_;
-    bool pooled_ = false;
 };
 
 }  // namespace game

@@ -1,37 +1,19 @@
 #pragma once
 // The fireworks from the left edge (dice-mode records, the level-up celebration).
-#include <memory>
-#include <typeindex>
-
-#include "core/Core.h"
+#include "effects/ParticleEffect.h"
 
 namespace game {
 
-class RootParticle;
-
-class Victory_Left final : public IPoolable {
+class Victory_Left final : public ParticleEffect<Victory_Left> {
   public:
     static constexpr float LifetimeSec = 30;
 
     // At (x, y) of the root's transform (callers pass (x, -y) of a UI point), scaled (scaleX, scaleY).
     static Victory_Left* Spawn(float x, float y, float scaleX, float scaleY);
 
-    ~Victory_Left() override;
-    std::type_index GetPoolType() const override { return typeid(Victory_Left); }
-    void ResetForPool() override;
-    void DisposeFromPool() override;
-    bool IsPooled() const override { return pooled_; }
-    void SetPooled(bool pooled) override { pooled_ = pooled; }
-
-    bool active() const;
-    const RootParticle* particle() const { return particle_.get(); }
-
   private:
     friend struct PoolAccess;
     Victory_Left();
-
-    std::unique_ptr<RootParticle> particle_;
-    bool pooled_ = false;
 };
 
 }  // namespace game
