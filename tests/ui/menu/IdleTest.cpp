@@ -65,7 +65,7 @@ TEST_F(IdleTest, TheVeilLetsTheWakingTapThroughToTheStopWindow) {
     Run(400);
     ASSERT_TRUE(Live("StopWnd"));
     sent.clear();
-    Tap(stop.window()->GetView()->GetChild("_CloseBtn"));
+    TapCentre(stop.window()->GetView()->GetChild("_CloseBtn"));
     EXPECT_TRUE(stop.window()->Closing);
 }
 

@@ -3,21 +3,14 @@
 // store, and a record of every message sent. Probe receivers answer the queries of features this
 // build does not have yet.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
-#include "data/PlayerPrefsMgr.h"
-#include "gui/Gui.h"
-#include "platform/Platform.h"
-#include "ui/Ui.h"
+#include "ui/UiTestFixture.h"
 
 namespace game::test {
 
@@ -41,17 +34,8 @@ class MenuTest : public ::testing::Test {
     void SetUp() override {
         ResetUi();
         platform::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mergeduo-menu-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        auto& store = platform::KeyValueStore::Instance();
-        store.Close();
-        PlayerPrefsMgr::ResetForTests();
-        store.Open(dir_ / "prefs.db");
-        LanguageMgr::ResetForTests();
-        LanguageMgr::SetDeviceLanguageOverride("English");
+        prefs_.Open("menu");
+        UseEnglishDevice();
         MessageBus::SetTracer([this](const IMessage& m) {
             Sent s{m.GetId(), std::nullopt, {}, {}};
             if (auto* i = dynamic_cast<const MsgInt*>(&m)) s.value = i->Value;
@@ -62,40 +46,24 @@ class MenuTest : public ::testing::Test {
             sent.push_back(s);
         });
         tables.InitMgr();
-        windows = std::make_unique<WindowManager>();
-        windows->InitMgr();
+        windows = StartWindowManager();
     }
     void TearDown() override {
         MessageBus::SetTracer(nullptr);
         windows.reset();
         ResetUi();
-        platform::KeyValueStore::Instance().Close();
-        PlayerPrefsMgr::ResetForTests();
-        std::filesystem::remove_all(dir_);
+        prefs_.Close();
     }
-    static void ResetUi() {
-        gui::GRoot::inst().RemoveChildren();
-        gui::Stage::inst().Reset();
-        gui::GTween::KillAll();
-        gui::Timers::inst().Clear();
-        gui::Automation::UpdateFrame(0);
-    }
-    // Frames of 16 ms as the app runs them: the game timer (managers, interval timers), then the UI.
+    // Frames as the app runs them: the game timer (managers, interval timers), then the UI.
     void Run(int ms) {
-        for (int t = 0; t < ms; t += 16) {
-            nowMs_ += 16;
+        RunFrames(ms, [this] {
+            nowMs_ += kFrameMs;
             platform::Time::BeginFrame(nowMs_ / 1000.0, nowMs_ / 1000.0);
             timer.Tick(nowMs_);
-            bus.OnUpdate(16);
-            windows->OnUpdate(16);
+            bus.OnUpdate(kFrameMs);
+            windows->OnUpdate(kFrameMs);
             gui::Automation::UpdateFrame(0.016f);
-        }
-    }
-    static void Tap(gui::GObject* object) {
-        ASSERT_NE(object, nullptr);
-        const gui::Vec2 c = object->RootCenter();
-        gui::Automation::HandleInput({platform::InputEvent::Kind::Press, c.x, c.y});
-        gui::Automation::HandleInput({platform::InputEvent::Kind::Release, c.x, c.y});
+        });
     }
     static void BackKey() { gui::Automation::HandleInput({platform::InputEvent::Kind::Back, 0, 0}); }
 
@@ -129,7 +97,7 @@ class MenuTest : public ::testing::Test {
     std::vector<Sent> sent;
 
   private:
-    std::filesystem::path dir_;
+    ScratchPrefs prefs_;
     double nowMs_ = 0;
 };
 

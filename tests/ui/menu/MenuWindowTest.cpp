@@ -38,7 +38,7 @@ TEST_F(MenuWindowTest, EveryOtherTabClosesTheMenuAtOnceBeforeAskingForItsWindow)
             return MsgRstInt::Done();
         });
         sent.clear();
-        Tap(Child(std::string("_Menu/") + c.button));
+        TapCentre(Child(std::string("_Menu/") + c.button));
         ASSERT_EQ(Count(c.id), 1);
         EXPECT_EQ(Of(c.id)[0].value, 1);
         EXPECT_TRUE(menuGoneFirst) << "the menu was still there when the next tab was asked for";
@@ -48,7 +48,7 @@ TEST_F(MenuWindowTest, EveryOtherTabClosesTheMenuAtOnceBeforeAskingForItsWindow)
 TEST_F(MenuWindowTest, TheCurrentTabDoesNothing) {
     ASSERT_NE(Open(), nullptr);
     sent.clear();
-    Tap(Child("_Menu/_Home"));
+    TapCentre(Child("_Menu/_Home"));
     Run(100);
     EXPECT_TRUE(Live("MenuWnd"));
     EXPECT_EQ(Count(MsgID::OpenMenuWnd), 0);
@@ -82,7 +82,7 @@ TEST_F(MenuWindowTest, ModeButtonsStartTheirModeAndTheMenuLeaves) {
         SCOPED_TRACE(c.button);
         ASSERT_NE(Open(), nullptr);
         sent.clear();
-        Tap(Child(c.button));
+        TapCentre(Child(c.button));
         EXPECT_EQ(Count(c.id), 1);
         EXPECT_TRUE(menu.window()->Closing);
         Run(400);

@@ -2,17 +2,13 @@
 // A bus, a scratch settings store, the real tables, the clips the build generated, a record of
 // every audio call and every log line, and a stand-in for the program xdg-open would start.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
-#include "data/PlayerPrefsMgr.h"
-#include "gui/Gui.h"
-#include "platform/Platform.h"
+#include "ui/UiTestFixture.h"
 #include "ui/settings/Settings.h"
 
 namespace game::test {
@@ -23,19 +19,10 @@ class SettingsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         platform::Log::SetQuiet(true);
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mergeduo-settings-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
         platform::Paths::SetResRoots({kGeneratedRes, MERGEDUO_RES_DIR});
         SoundTable::Instance().ResetForTests();
-        auto& store = platform::KeyValueStore::Instance();
-        store.Close();
-        PlayerPrefsMgr::ResetForTests();
-        store.Open(dir_ / "prefs.db");
-        LanguageMgr::ResetForTests();
-        LanguageMgr::SetDeviceLanguageOverride("English");
+        prefs_.Open("settings");
+        UseEnglishDevice();
         gui::Audio::Instance().SetTrace([this](const std::string& event) { audio.push_back(event); });
         log_ = platform::Log::Subscribe([this](const std::string& text, const std::string&,
                                                platform::LogType) { logLines.push_back(text); });
@@ -48,12 +35,10 @@ class SettingsTest : public ::testing::Test {
         DesktopHost::SetLauncher({});
         gui::Audio::Instance().SetTrace({});
         log_.Reset();
-        platform::KeyValueStore::Instance().Close();
-        PlayerPrefsMgr::ResetForTests();
+        prefs_.Close();
         LanguageMgr::ResetForTests();
         SoundTable::Instance().ResetForTests();
         platform::Paths::SetResRoots(platform::Paths::DefaultResRoots({}, MERGEDUO_RES_DIR));
-        std::filesystem::remove_all(dir_);
     }
 
     int LogCount(const std::string& part) const {
@@ -71,7 +56,7 @@ class SettingsTest : public ::testing::Test {
     bool launcherWorks = true;
 
   private:
-    std::filesystem::path dir_;
+    ScratchPrefs prefs_;
     platform::LogSubscription log_;
 };
 

@@ -6,18 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "gui/Gui.h"
-#include "platform/Platform.h"
+#include "ui/UiTestFixture.h"
 
 namespace game::test {
-
-inline void ResetUi() {
-    gui::GRoot::inst().RemoveChildren();
-    gui::GTween::KillAll();
-    gui::Timers::inst().Clear();
-    gui::Automation::UpdateFrame(0);
-}
 
 // "Game" may be loaded from its folder; its shared parts live in other files than ours, so when the
 // folder does not load as a whole the effect views are read from their own file.
@@ -65,9 +56,9 @@ class WidgetTest : public ::testing::Test {
         LoadPackages();
     }
     void TearDown() override { ResetUi(); }
-    // Runs the toolkit's frame for ms milliseconds of 16 ms frames.
+    // Runs the toolkit's frame for ms milliseconds of app frames.
     static void RunUi(int ms) {
-        for (int t = 0; t < ms; t += 16) gui::Automation::UpdateFrame(0.016f);
+        RunFrames(ms, [] { gui::Automation::UpdateFrame(0.016f); });
     }
 
     MessageBus bus;

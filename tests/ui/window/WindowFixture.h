@@ -9,12 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Core.h"
-#include "data/Data.h"
-#include "data/PlayerPrefsMgr.h"
-#include "gui/Gui.h"
-#include "platform/Platform.h"
-#include "ui/Ui.h"
+#include "ui/UiTestFixture.h"
 
 namespace game::test {
 
@@ -170,54 +165,26 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ResetUi();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("mergeduo-window-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
-        auto& store = platform::KeyValueStore::Instance();
-        store.Close();
-        PlayerPrefsMgr::ResetForTests();
-        store.Open(dir_ / "prefs.db");
+        prefs_.Open("window");
         ASSERT_NE(LoadSharedGameParts(), nullptr);
         ASSERT_NE(gui::UIPackage::AddPackage("UI/UtilsPkg"), nullptr);
         if (!gui::UIPackage::GetByName("WinTest"))
             gui::UIPackage::AddPackageFromText(kWindowPackage, "WinTest/package.xml",
                                                std::filesystem::path(MERGEDUO_RES_DIR) / "UI" / "Game");
-        manager = std::make_unique<WindowManager>();
-        manager->InitMgr();
+        manager = StartWindowManager();
     }
     void TearDown() override {
         windows_.clear();
         manager.reset();
         ResetUi();
-        platform::KeyValueStore::Instance().Close();
-        PlayerPrefsMgr::ResetForTests();
-        std::filesystem::remove_all(dir_);
+        prefs_.Close();
     }
-    static void ResetUi() {
-        gui::GRoot::inst().RemoveChildren();
-        gui::Stage::inst().Reset();
-        gui::Stage::inst().SetTouchEnabled(true);
-        gui::GTween::KillAll();
-        gui::Timers::inst().Clear();
-        gui::Automation::UpdateFrame(0);
-    }
-    // UI frames and manager ticks of 16 ms, as the app runs them.
+    // UI frames and manager ticks, as the app runs them.
     void Run(int ms) {
-        for (int t = 0; t < ms; t += 16) {
+        RunFrames(ms, [this] {
             gui::Automation::UpdateFrame(0.016f);
-            manager->OnUpdate(16);
-        }
-    }
-    static void Tap(float x, float y) {
-        gui::Automation::HandleInput({platform::InputEvent::Kind::Press, x, y});
-        gui::Automation::HandleInput({platform::InputEvent::Kind::Release, x, y});
-    }
-    static void TapCentre(gui::GObject* object) {
-        ASSERT_NE(object, nullptr);
-        const gui::Vec2 c = object->RootCenter();
-        Tap(c.x, c.y);
+            manager->OnUpdate(kFrameMs);
+        });
     }
     TestWindow& Make(std::string wnd, uint8_t bannerMode = WindowBase::kDefaultBannerMode,
                      bool followsTheme = false) {
@@ -229,7 +196,7 @@ class WindowTest : public ::testing::Test {
     std::unique_ptr<WindowManager> manager;
 
   private:
-    std::filesystem::path dir_;
+    ScratchPrefs prefs_;
     std::vector<std::unique_ptr<TestWindow>> windows_;
 };
 
