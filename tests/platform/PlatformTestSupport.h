@@ -1,7 +1,8 @@
 #pragma once
-// Shared fixtures for the platform tests: a scratch folder and a log recorder.
+// Shared fixtures for the platform tests: a scratch folder, files written into it, and a log recorder.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +29,12 @@ class ScratchDir {
   private:
     std::filesystem::path path_;
 };
+
+// Writes content to path, making the folders on the way.
+inline void WriteFile(const std::filesystem::path& path, const std::string& content) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
 
 // Records every line logged on the main thread while it lives.
 class LogRecorder {

@@ -2,8 +2,6 @@
 // binary and everything else in the source tree: lookups search both, the binary's folder first.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "PlatformTestSupport.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -13,11 +11,7 @@ namespace {
 
 using test::LogRecorder;
 using test::ScratchDir;
-
-void WriteFile(const std::filesystem::path& path, const std::string& content) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using test::WriteFile;
 
 class TwoRoots : public ::testing::Test {
   protected:

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "PlatformTestSupport.h"
 #include "platform/Paths.h"
 #include "platform/Resources.h"
@@ -11,11 +9,7 @@ namespace {
 
 using test::LogRecorder;
 using test::ScratchDir;
-
-void WriteFile(const std::filesystem::path& path, const std::string& content) {
-    std::filesystem::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << content;
-}
+using test::WriteFile;
 
 class ResourceFolder : public ::testing::Test {
   protected:
