@@ -19,6 +19,20 @@ std::map<std::string, std::shared_ptr<UIPackage>, std::less<>>& Registry() {
     static auto* registry = new std::map<std::string, std::shared_ptr<UIPackage>, std::less<>>();
     return *registry;
 }
+// A package of a name already loaded leaves the loaded one in place. Null, with the reason logged,
+// when the package could not be read.
+UIPackage* Register(std::shared_ptr<UIPackage> pkg, const std::string& error) {
+    if (!pkg) {
+        platform::Log::Error("UI: " + error);
+        return nullptr;
+    }
+    auto& reg = Registry();
+    auto it = reg.find(pkg->name());
+    if (it != reg.end()) return it->second.get();
+    UIPackage* raw = pkg.get();
+    reg.emplace(pkg->name(), std::move(pkg));
+    return raw;
+}
 void WarnOnce(const std::string& text) {
     static std::map<std::string, bool, std::less<>> seen;
     if (seen.emplace(text, true).second) platform::Log::Warn(text);
@@ -56,16 +70,7 @@ UIPackage* UIPackage::AddPackageFromFolder(const std::filesystem::path& folder,
                                            const std::string& labelPrefix) {
     std::string error;
     std::shared_ptr<UIPackage> pkg = ReadFolder(folder, labelPrefix, error);
-    if (!pkg) {
-        platform::Log::Error("UI: " + error);
-        return nullptr;
-    }
-    auto& reg = Registry();
-    auto it = reg.find(pkg->name());
-    if (it != reg.end()) return it->second.get();
-    UIPackage* raw = pkg.get();
-    reg.emplace(pkg->name(), std::move(pkg));
-    return raw;
+    return Register(std::move(pkg), error);
 }
 
 std::shared_ptr<UIPackage> UIPackage::ReadFolder(const std::filesystem::path& folder,
@@ -131,16 +136,7 @@ UIPackage* UIPackage::AddPackageFromText(std::string_view text, const std::strin
                                          const std::filesystem::path& folder) {
     std::string error;
     std::shared_ptr<UIPackage> pkg = PackageReader::Parse(text, fileLabel, folder, error);
-    if (!pkg) {
-        platform::Log::Error("UI: " + error);
-        return nullptr;
-    }
-    auto& reg = Registry();
-    auto it = reg.find(pkg->name());
-    if (it != reg.end()) return it->second.get();
-    UIPackage* raw = pkg.get();
-    reg.emplace(pkg->name(), std::move(pkg));
-    return raw;
+    return Register(std::move(pkg), error);
 }
 
 void UIPackage::RemovePackage(std::string_view name) {
