@@ -152,7 +152,9 @@ TEST_F(PackageTest, WindowCreatedAndDestroyedAHundredTimesLeavesNothingBehind) {
         UpdateFrame(1.0f / 60);
         TextureCache::Instance().Purge();
     };
-    cycle();  // warm-up: caches and pools that live for the program fill once
+    // Warm-up: caches and pools that live for the program fill once (the renderer's shape masks are
+    // made over a few frames, at most a handful per frame).
+    for (int i = 0; i < 3; ++i) cycle();
     const LiveCounts before = CurrentLiveCounts();
     for (int i = 0; i < 100; ++i) cycle();
     EXPECT_EQ(CurrentLiveCounts(), before) << ToString(before) << " -> " << ToString(CurrentLiveCounts());

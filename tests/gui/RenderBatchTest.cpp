@@ -165,5 +165,86 @@ TEST(RenderBatch, LargeFillsBlendOnlyWhenTranslucent) {
     EXPECT_EQ(p.a, 255);
 }
 
+// Sum of how far each pixel's red channel is from the background: the shape's painted area.
+int RedArea(RenderTestCanvas& canvas, int w, int h) {
+    int sum = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) sum += canvas.Pixel(x, y).r;
+    return sum;
+}
+
+TEST(RenderShapeMask, RepeatedShapesDrawFromAMaskThatMatchesTheGeometry) {
+    struct Case {
+        const char* name;
+        std::function<void(Renderer&, Color)> draw;
+    };
+    const Case cases[] = {
+        {"rounded rect", [](Renderer& r, Color c) { r.FillRect(Affine::Translate(6, 5), 34, 48, c, 1, 8); }},
+        {"rounded rect at a fractional position, scaled",
+         [](Renderer& r, Color c) {
+             r.FillRect(Affine::Translate(6.25f, 5.5f) * Affine::Scale(1.5f, 1.5f), 20, 30, c, 1, 6);
+         }},
+        {"ellipse", [](Renderer& r, Color c) { r.FillEllipse(Affine::Translate(4, 4), 40, 30, c, 1); }},
+    };
+    for (const Case& c : cases) {
+        RenderTestCanvas canvas(64, 64);
+        Renderer r(canvas.sdl());
+        const int textures = Texture::Live();
+        int area[3] = {};
+        int calls[3] = {};
+        Color centre[3], corner[3];
+        for (int frame = 0; frame < 3; ++frame) {
+            r.BeginFrame(kBg);
+            c.draw(r, kRed);
+            r.EndFrame();
+            calls[frame] = r.drawCalls();
+            area[frame] = RedArea(canvas, 64, 64);
+            centre[frame] = canvas.Pixel(22, 30);
+            corner[frame] = canvas.Pixel(6, 5);
+        }
+        // The first frame draws from geometry (fill and soft edge); once seen again, from one mask.
+        EXPECT_EQ(calls[0], 2) << c.name;
+        EXPECT_EQ(calls[2], 1) << c.name;
+        EXPECT_EQ(Texture::Live(), textures + 1) << c.name;
+        for (int frame = 1; frame < 3; ++frame) {
+            // The geometry's outline is a polygon inside the true arc, so it paints slightly less.
+            EXPECT_NEAR(area[frame], area[0], area[0] / 25) << c.name << " frame " << frame;
+            EXPECT_EQ(centre[frame], centre[0]) << c.name;
+            EXPECT_NEAR(corner[frame].r, corner[0].r, 40) << c.name;
+        }
+        EXPECT_EQ(centre[2], kRed) << c.name;
+    }
+}
+
+TEST(RenderShapeMask, ColourAndTranslucencyAreKept) {
+    RenderTestCanvas canvas(64, 32);
+    Renderer r(canvas.sdl());
+    for (int frame = 0; frame < 3; ++frame) {
+        r.BeginFrame(kBg);
+        r.FillRect(Affine::Translate(2, 2), 28, 28, kRed, 1, 6);
+        r.FillRect(Affine::Translate(34, 2), 28, 28, kGreen, 0.5f, 6);  // same size, other colour
+        r.EndFrame();
+    }
+    EXPECT_TRUE(canvas.Near(16, 16, kRed));
+    Color half = canvas.Pixel(48, 16);
+    EXPECT_EQ(half.r, 0);
+    EXPECT_NEAR(half.g, 128, 3);
+}
+
+TEST(RenderShapeMask, AnimatedSizesKeepDrawingFromGeometry) {
+    // A shape whose size changes every frame must not leave a texture behind per frame.
+    RenderTestCanvas canvas(128, 128);
+    Renderer r(canvas.sdl());
+    const int textures = Texture::Live();
+    for (int frame = 0; frame < 60; ++frame) {
+        r.BeginFrame(kBg);
+        const float w = 40 + float(frame);
+        r.FillRect(Affine::Translate(10, 10), w, 40, kRed, 1, 8);
+        r.EndFrame();
+        EXPECT_TRUE(canvas.Near(int(10 + w / 2), 30, kRed));
+    }
+    EXPECT_EQ(Texture::Live(), textures);
+}
+
 }  // namespace
 }  // namespace gui

@@ -51,7 +51,7 @@ bool InTriangle(float px, float py, float ax, float ay, float bx, float by, floa
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), shapes_(sdl) {
     vertices_.reserve(8192);
     indices_.reserve(16384);
     scratch_.reserve(512);
@@ -80,6 +80,7 @@ void Renderer::BeginFrame(Color clear) {
     // Whatever is still queued would be cleared away anyway.
     vertices_.clear();
     indices_.clear();
+    shapes_.BeginFrame();
     if (!sdl_) return;
     if (SDL_GetRendererOutputSize(sdl_, &canvasW_, &canvasH_) != 0) canvasW_ = canvasH_ = 0;
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -140,6 +141,30 @@ bool Renderer::Outside(const Affine& m, float x0, float y0, float x1, float y1) 
     m.Apply(x0, y1, xs[3], ys[3]);
     return OutsideScreen(std::min({xs[0], xs[1], xs[2], xs[3]}), std::min({ys[0], ys[1], ys[2], ys[3]}),
                          std::max({xs[0], xs[1], xs[2], xs[3]}), std::max({ys[0], ys[1], ys[2], ys[3]}));
+}
+
+bool Renderer::DrawShapeMask(ShapeSpriteCache::Kind kind, const Affine& m, float width, float height,
+                             float radius, SDL_Color c) {
+    // Masks are upright and unmirrored; rounded corners also need the same scale on both axes.
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    if (kind == ShapeSpriteCache::Kind::RoundedRect && std::fabs(m.a - m.d) > 1e-4f * m.a) return false;
+    float sx, sy;
+    m.Apply(0, 0, sx, sy);
+    const long qx = std::lround(sx * 4), qy = std::lround(sy * 4);
+    const long px = qx >= 0 ? qx / 4 : -((-qx + 3) / 4), py = qy >= 0 ? qy / 4 : -((-qy + 3) / 4);
+    const ShapeSpriteCache::Mask mask = shapes_.Get(kind, width * m.a, height * m.d, radius * m.a,
+                                                    float(qx - px * 4) / 4, float(qy - py * 4) / 4, c);
+    if (!mask.texture) return false;
+    c = SDL_Color{255, 255, 255, c.a};  // the colour is in the mask
+    const float x0 = float(px - 1), y0 = float(py - 1);
+    const float x1 = x0 + float(mask.width), y1 = y0 + float(mask.height);
+    const int base = Begin(mask.texture, SDL_BLENDMODE_BLEND);
+    vertices_.push_back(SDL_Vertex{{x0, y0}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{x1, y0}, c, {1, 0}});
+    vertices_.push_back(SDL_Vertex{{x1, y1}, c, {1, 1}});
+    vertices_.push_back(SDL_Vertex{{x0, y1}, c, {0, 1}});
+    AddQuadIndices(base);
+    return true;
 }
 
 void Renderer::AddQuadIndices(int base) {
@@ -275,6 +300,7 @@ void Renderer::FillRect(const Affine& toScreen, float width, float height, Color
         AddQuadIndices(base);
         return;
     }
+    if (DrawShapeMask(ShapeSpriteCache::Kind::RoundedRect, toScreen, width, height, r, col)) return;
     int segs = ArcSegments(r * ScreenScale(toScreen));
     const float cxs[4] = {width - r, width - r, r, r};
     const float cys[4] = {r, height - r, height - r, r};
@@ -291,6 +317,9 @@ void Renderer::FillRect(const Affine& toScreen, float width, float height, Color
 void Renderer::FillEllipse(const Affine& toScreen, float width, float height, Color c, float alpha) {
     if (Hidden() || alpha <= 0 || width <= 0 || height <= 0) return;
     if (Outside(toScreen, 0, 0, width, height)) return;
+    const SDL_Color col = Modulate(c, alpha);
+    if (col.a == 0) return;
+    if (DrawShapeMask(ShapeSpriteCache::Kind::Ellipse, toScreen, width, height, 0, col)) return;
     float rPx = std::max(width, height) / 2 * ScreenScale(toScreen);
     int segs = ArcSegments(rPx) * 4;
     scratch_.clear();
@@ -301,7 +330,7 @@ void Renderer::FillEllipse(const Affine& toScreen, float width, float height, Co
         scratch_.push_back(sx);
         scratch_.push_back(sy);
     }
-    FillConvexScreen(Modulate(c, alpha));
+    FillConvexScreen(col);
 }
 
 void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Color c, float alpha) {

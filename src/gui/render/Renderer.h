@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "gui/render/ShapeSpriteCache.h"
 #include "gui/render/Texture.h"
 #include "gui/render/Types.h"
 
@@ -71,6 +72,9 @@ class Renderer {
     // Solid colour shares one white texture so shapes batch together and, on the software renderer,
     // blend per pixel instead of through a scratch surface per triangle.
     SDL_Texture* Solid() const;
+    // Draws an upright shape from its cached coverage mask; false when it has to be drawn from geometry.
+    bool DrawShapeMask(ShapeSpriteCache::Kind kind, const Affine& m, float width, float height, float radius,
+                       SDL_Color c);
 
     SDL_Renderer* sdl_;
     int drawCalls_ = 0;
@@ -85,6 +89,7 @@ class Renderer {
     std::vector<int> ringScratch_;
     std::vector<float> ring_;
     TextureRef white_;
+    ShapeSpriteCache shapes_;
 };
 
 }  // namespace gui
