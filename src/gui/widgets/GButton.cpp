@@ -2,8 +2,6 @@
 
 #include "gui/anim/Controller.h"
 #include "gui/events/Stage.h"
-#include "gui/widgets/GLabel.h"
-#include "gui/widgets/GTextField.h"
 
 namespace gui {
 
@@ -34,43 +32,11 @@ GButton::GButton() {
 }
 
 void GButton::OnConstructed() {
-    if (GObject* t = FindChild("title")) titleObject_ = t->ref();
-    if (GObject* i = FindChild("icon")) iconObject_ = i->ref();
     buttonController_ = FindController("button");
     if (!buttonController_ && pivot() == Vec2{0, 0}) SetPivot(0.5f, 0.5f, false);
-    if (!title_.empty()) {
-        if (GObject* t = titleObject_.get()) t->SetText(title_);
-    } else if (GObject* t = titleObject_.get()) {
-        title_ = t->text();
-    }
-    if (!icon_.empty()) {
-        if (GObject* i = iconObject_.get()) i->SetIcon(icon_);
-    }
+    parts_.Bind(*this);
     restScale_ = scale();
     UpdateState();
-}
-
-void GButton::SetTitle(std::string_view title) {
-    title_ = std::string(title);
-    if (GObject* t = titleObject_.get()) t->SetText(title_);
-}
-
-void GButton::SetIcon(std::string_view url) {
-    icon_ = std::string(url);
-    if (GObject* i = iconObject_.get()) i->SetIcon(icon_);
-}
-
-Color GButton::titleColor() const {
-    if (GObject* t = titleObject_.get()) return t->color();
-    return Color{};
-}
-
-void GButton::SetTitleColor(Color c) {
-    if (GObject* t = titleObject_.get()) t->SetColor(c);
-}
-
-void GButton::SetTitleFontSize(float size) {
-    if (auto* t = titleObject_.as<GTextField>()) t->SetFontSize(size);
 }
 
 void GButton::SetSelected(bool selected) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/scene/GComponent.h"
+#include "gui/widgets/TitleIconParts.h"
 #include "gui/widgets/WidgetTypes.h"
 
 namespace gui {
@@ -18,17 +19,17 @@ class GButton : public GComponent {
     const char* typeName() const override { return "button"; }
     void OnConstructed() override;
 
-    const std::string& title() const { return title_; }
-    void SetTitle(std::string_view title);
-    const std::string& text() const override { return title_; }
+    const std::string& title() const { return parts_.title(); }
+    void SetTitle(std::string_view title) { parts_.SetTitle(title); }
+    const std::string& text() const override { return parts_.title(); }
     void SetText(std::string_view text) override { SetTitle(text); }
-    const std::string& icon() const override { return icon_; }
-    void SetIcon(std::string_view url) override;
-    Color titleColor() const;
-    void SetTitleColor(Color c);
-    void SetTitleFontSize(float size);
-    GObject* titleObject() const { return titleObject_.get(); }
-    GObject* iconObject() const { return iconObject_.get(); }
+    const std::string& icon() const override { return parts_.icon(); }
+    void SetIcon(std::string_view url) override { parts_.SetIcon(url); }
+    Color titleColor() const { return parts_.titleColor(); }
+    void SetTitleColor(Color c) { parts_.SetTitleColor(c); }
+    void SetTitleFontSize(float size) { parts_.SetTitleFontSize(size); }
+    GObject* titleObject() const { return parts_.titleObject(); }
+    GObject* iconObject() const { return parts_.iconObject(); }
 
     ButtonMode mode() const { return mode_; }
     void SetMode(ButtonMode mode) { mode_ = mode; }
@@ -41,11 +42,8 @@ class GButton : public GComponent {
 
   private:
     void UpdateState();
-    ObjectRef titleObject_;
-    ObjectRef iconObject_;
+    TitleIconParts parts_;
     Controller* buttonController_ = nullptr;
-    std::string title_;
-    std::string icon_;
     ButtonMode mode_ = ButtonMode::Common;
     bool selected_ = false;
     bool down_ = false;

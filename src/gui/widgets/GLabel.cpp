@@ -1,43 +1,9 @@
 #include "gui/widgets/GLabel.h"
 
-#include "gui/widgets/GTextField.h"
-
 namespace gui {
 
 void GLabel::OnConstructed() {
-    if (GObject* t = FindChild("title")) titleObject_ = t->ref();
-    if (GObject* i = FindChild("icon")) iconObject_ = i->ref();
-    if (!title_.empty()) {
-        if (GObject* t = titleObject_.get()) t->SetText(title_);
-    } else if (GObject* t = titleObject_.get()) {
-        title_ = t->text();
-    }
-    if (!icon_.empty()) {
-        if (GObject* i = iconObject_.get()) i->SetIcon(icon_);
-    }
-}
-
-void GLabel::SetTitle(std::string_view title) {
-    title_ = std::string(title);
-    if (GObject* t = titleObject_.get()) t->SetText(title_);
-}
-
-void GLabel::SetIcon(std::string_view url) {
-    icon_ = std::string(url);
-    if (GObject* i = iconObject_.get()) i->SetIcon(icon_);
-}
-
-Color GLabel::titleColor() const {
-    if (GObject* t = titleObject_.get()) return t->color();
-    return Color{};
-}
-
-void GLabel::SetTitleColor(Color c) {
-    if (GObject* t = titleObject_.get()) t->SetColor(c);
-}
-
-void GLabel::SetTitleFontSize(float size) {
-    if (auto* t = titleObject_.as<GTextField>()) t->SetFontSize(size);
+    parts_.Bind(*this);
 }
 
 }  // namespace gui

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "gui/scene/GComponent.h"
+#include "gui/widgets/TitleIconParts.h"
 
 namespace gui {
 
@@ -10,22 +11,19 @@ class GLabel : public GComponent {
   public:
     const char* typeName() const override { return "label"; }
     void OnConstructed() override;
-    const std::string& title() const { return title_; }
-    void SetTitle(std::string_view title);
-    const std::string& text() const override { return title_; }
+    const std::string& title() const { return parts_.title(); }
+    void SetTitle(std::string_view title) { parts_.SetTitle(title); }
+    const std::string& text() const override { return parts_.title(); }
     void SetText(std::string_view text) override { SetTitle(text); }
-    const std::string& icon() const override { return icon_; }
-    void SetIcon(std::string_view url) override;
-    Color titleColor() const;
-    void SetTitleColor(Color c);
-    void SetTitleFontSize(float size);
-    GObject* titleObject() const { return titleObject_.get(); }
+    const std::string& icon() const override { return parts_.icon(); }
+    void SetIcon(std::string_view url) override { parts_.SetIcon(url); }
+    Color titleColor() const { return parts_.titleColor(); }
+    void SetTitleColor(Color c) { parts_.SetTitleColor(c); }
+    void SetTitleFontSize(float size) { parts_.SetTitleFontSize(size); }
+    GObject* titleObject() const { return parts_.titleObject(); }
 
   private:
-    ObjectRef titleObject_;
-    ObjectRef iconObject_;
-    std::string title_;
-    std::string icon_;
+    TitleIconParts parts_;
 };
 
 }  // namespace gui
