@@ -1,9 +1,9 @@
 #pragma once
 // Public header of the UI shell.
-#include "ui/menu/Menu.h"
 #include "ui/WindowManager.h"
+#include "ui/menu/Menu.h"
 #include "ui/settings/Settings.h"
+#include "ui/widgets/Widgets.h"
 #include "ui/window/LayerUtil.h"
 #include "ui/window/UiEffectSlots.h"
 #include "ui/window/WindowBase.h"
-#include "ui/widgets/Widgets.h"

@@ -183,7 +183,9 @@ TEST(MoreGameButtonTest, ShowsWhatIsLeftToInstallAndEndsAdsForPlayersWhoInstalle
         bool removeAds = false;
         more.Refresh(false, c.ready, c.installed, removeAds);
         EXPECT_EQ(button->visible(), c.visible);
-        if (c.visible) EXPECT_EQ(button->title(), c.title);
+        if (c.visible) {
+            EXPECT_EQ(button->title(), c.title);
+        }
         EXPECT_EQ(removeAds, c.removeAds);
     }
 }

@@ -57,7 +57,9 @@ TEST_F(FlyMgrTest, EightMeansNineIconsOneHundredMsApartAndOneCallbackWhenTheLast
         const int after = StartedIcons() + (9 - static_cast<int>(fly.Flying().size()));
         for (int k = before; k < after; ++k) startedAt.push_back(frames * 16);
         maxLive = std::max(maxLive, StartedIcons());
-        if (calls == 0) EXPECT_EQ(probe.Sounds("通用-金币"), 9 - static_cast<int>(fly.Flying().size()));
+        if (calls == 0) {
+            EXPECT_EQ(probe.Sounds("通用-金币"), 9 - static_cast<int>(fly.Flying().size()));
+        }
     }
     ASSERT_TRUE(fly.Flying().empty());
     ASSERT_EQ(startedAt.size(), 9u);
@@ -179,7 +181,9 @@ TEST_F(FlyMgrTest, PlayBeizerFliesTwentyOneIconsWithOneCallback) {
         Frame();
         if (!fly.Flying().empty()) {
             for (const Beizer* b : fly.Flying())
-                if (b->View() && b->Started()) EXPECT_LE(b->View()->scaleX(), 1.0f);
+                if (b->View() && b->Started()) {
+                    EXPECT_LE(b->View()->scaleX(), 1.0f);
+                }
         }
     }
     EXPECT_TRUE(fly.Flying().empty());
