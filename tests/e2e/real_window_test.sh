@@ -51,4 +51,34 @@ grep -q '^release ' "$work/rec.txt" || { echo "e2e: no release recorded"; exit 1
 dump=$(grep -m1 '^DUMP {"ui":' "$work/out.txt" || true)
 [[ "$dump" == *'"height":1280.0,"name":"Gallery"'* && "$dump" == *'"name":"dropTarget"'* ]] ||
   { echo "e2e: the gallery is not on screen"; head -c 2000 "$work/out.txt"; exit 1; }
-echo "e2e: 1 passed, 0 failed"
+
+# The game itself: from the menu, a click on the settings button opens the settings window.
+cat >"$work/menu.txt" <<SCRIPT
+wait 4000
+dump windows
+screenshot $work/menu.png
+quit
+SCRIPT
+"$bin" --data-dir "$work/menu-data" --pref AutoFirst=1 --lang English --script "$work/menu.txt" \
+  >"$work/menu-out.txt" 2>"$work/menu-err.txt" &
+game=$!
+wid=""
+for _ in $(seq 100); do
+  wid=$(xdotool search --name "Merge Duo" 2>/dev/null | head -n 1 || true)
+  [[ -n "$wid" ]] && break
+  sleep 0.05
+done
+[[ -n "$wid" ]] || { echo "e2e: no game window appeared"; cat "$work/menu-err.txt"; exit 1; }
+# The splash takes about a second; then the menu is up.
+sleep 2.5
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+# The settings button sits at (656, 76) of the 720 x 1280 canvas.
+xdotool mousemove --window "$wid" $((WIDTH * 656 / 720)) $((HEIGHT * 76 / 1280)) click 1
+status=0
+wait "$game" || status=$?
+game=""
+[[ $status -eq 0 ]] || { echo "e2e: game exited $status"; cat "$work/menu-err.txt"; exit 1; }
+grep -q '"name":"Settings","pkg":"Game","showing":true' "$work/menu-out.txt" ||
+  { echo "e2e: the settings window did not open"; cat "$work/menu-out.txt"; exit 1; }
+[[ -f "$work/menu.png" && $(stat -c %s "$work/menu.png") -gt 20000 ]] ||
+  { echo "e2e: menu screenshot missing or blank"; exit 1; }
