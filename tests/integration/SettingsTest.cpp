@@ -121,7 +121,9 @@ TEST(Settings, LinksOpenNothingHeadlessAndTheIntCloseMessageClosesTheWindow) {
     // Headless runs only say what they would have opened.
     EXPECT_NE(r.err.find("not starting xdg-open https://"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("not starting xdg-open mailto:support@"), std::string::npos) << r.err;
-    for (const auto& w : DumpOf(r.Lines("DUMP ").at(0))["windows"]) EXPECT_NE(w["name"], "Settings");
+    // Kept in a variable: a range-for over a member of a temporary reads freed memory.
+    auto dump = DumpOf(r.Lines("DUMP ").at(0));
+    for (const auto& w : dump["windows"]) EXPECT_NE(w["name"], "Settings");
 }
 
 TEST(Settings, BackKeyClosesTheTopWindowFirst) {
