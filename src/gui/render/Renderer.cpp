@@ -1,5 +1,7 @@
 #include "gui/render/Renderer.h"
 
+#include <span>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -47,6 +49,27 @@ bool InTriangle(float px, float py, float ax, float ay, float bx, float by, floa
     bool neg = d1 < 0 || d2 < 0 || d3 < 0;
     bool pos = d1 > 0 || d2 > 0 || d3 > 0;
     return !(neg && pos);
+}
+
+// Twice the signed area and the bounding box of a polygon given as x, y pairs.
+struct PolygonShape {
+    float area = 0;
+    float minX = 0, minY = 0, maxX = 0, maxY = 0;
+};
+
+PolygonShape MeasurePolygon(std::span<const float> xy) {
+    PolygonShape p;
+    const int n = int(xy.size() / 2);
+    if (n == 0) return p;
+    p.minX = p.maxX = xy[0];
+    p.minY = p.maxY = xy[1];
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        p.area += xy[2 * i] * xy[2 * j + 1] - xy[2 * j] * xy[2 * i + 1];
+        p.minX = std::min(p.minX, xy[2 * i]), p.maxX = std::max(p.maxX, xy[2 * i]);
+        p.minY = std::min(p.minY, xy[2 * i + 1]), p.maxY = std::max(p.maxY, xy[2 * i + 1]);
+    }
+    return p;
 }
 
 }  // namespace
@@ -207,18 +230,10 @@ void Renderer::FillConvexScreen(SDL_Color c) {
     // half a pixel outside at zero alpha gives the edge a soft, antialiased look without multisampling.
     int n = int(scratch_.size() / 2);
     if (n < 3) return;
-    float area = 0;
-    for (int i = 0; i < n; ++i) {
-        int j = (i + 1) % n;
-        area += scratch_[2 * i] * scratch_[2 * j + 1] - scratch_[2 * j] * scratch_[2 * i + 1];
-    }
+    const PolygonShape shape = MeasurePolygon(scratch_);
+    const float area = shape.area;
     if (std::fabs(area) < 1e-6f || c.a == 0) return;
-    float minX = scratch_[0], maxX = scratch_[0], minY = scratch_[1], maxY = scratch_[1];
-    for (int i = 1; i < n; ++i) {
-        minX = std::min(minX, scratch_[2 * i]), maxX = std::max(maxX, scratch_[2 * i]);
-        minY = std::min(minY, scratch_[2 * i + 1]), maxY = std::max(maxY, scratch_[2 * i + 1]);
-    }
-    if (OutsideScreen(minX, minY, maxX, maxY)) return;
+    if (OutsideScreen(shape.minX, shape.minY, shape.maxX, shape.maxY)) return;
     const SDL_FPoint uv{0.5f, 0.5f};  // the middle of the white texture (unused without it)
     float orient = area > 0 ? 1.0f : -1.0f;
     SDL_Color edge = c;
@@ -337,18 +352,10 @@ void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Co
     int n = int(xy.size() / 2);
     if (Hidden() || alpha <= 0 || n < 3) return;
     SDL_Color col = Modulate(c, alpha);
-    float area = 0;
-    for (int i = 0; i < n; ++i) {
-        int j = (i + 1) % n;
-        area += xy[2 * i] * xy[2 * j + 1] - xy[2 * j] * xy[2 * i + 1];
-    }
+    const PolygonShape shape = MeasurePolygon(xy);
+    const float area = shape.area;
     if (std::fabs(area) < 1e-9f || col.a == 0) return;
-    float minX = xy[0], maxX = xy[0], minY = xy[1], maxY = xy[1];
-    for (int i = 1; i < n; ++i) {
-        minX = std::min(minX, xy[2 * i]), maxX = std::max(maxX, xy[2 * i]);
-        minY = std::min(minY, xy[2 * i + 1]), maxY = std::max(maxY, xy[2 * i + 1]);
-    }
-    if (Outside(toScreen, minX, minY, maxX, maxY)) return;
+    if (Outside(toScreen, shape.minX, shape.minY, shape.maxX, shape.maxY)) return;
     const int base = Begin(Solid(), SDL_BLENDMODE_BLEND);
     for (int i = 0; i < n; ++i) AddVertex(toScreen, xy[2 * i], xy[2 * i + 1], col, 0.5f, 0.5f);
     // Ear clipping over the remaining vertex ring; O(n^2), polygons here are small.
