@@ -99,8 +99,9 @@ TEST(Settings, ChoosingJapaneseSavesItAndRedrawsEveryOpenWindow) {
     ASSERT_EQ(list["children"].size(), 13u);
     for (const auto& item : list["children"]) {
         for (const auto& part : item["children"]) {
-            if (part["name"] == "check")
+            if (part["name"] == "check") {
                 EXPECT_EQ(part["visible"], item["name"] == "Japanese") << item["name"];
+            }
         }
     }
     EXPECT_EQ(TextOf(list, "label"), "English");
