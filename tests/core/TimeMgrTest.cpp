@@ -205,6 +205,26 @@ TEST(TimeUtilTest, NextMidnightIsWithinADayAhead) {
     platform::Time::Reset();
     platform::Time::FixLocalNow(start);  // stays fixed for the rest of this test program
     EXPECT_NEAR(TimeUtil::NextMidnightSeconds() - TimeUtil::NowSeconds(), 30, 1e-6);
+    EXPECT_EQ(TimeUtil::Today().dayOfYear, 31 + 29 + 10);  // 2024 is a leap year
+    EXPECT_EQ(TimeUtil::Today().year, 2024);
+}
+
+TEST(TimeUtilTest, CalendarDays) {
+    struct Case {
+        long dayNumber;
+        int year, dayOfYear;
+    };
+    const Case cases[] = {
+        {0, 1970, 1},       {20088, 2024, 366}, {20089, 2025, 1},  {20124, 2025, 36},
+        {20188, 2025, 100}, {20147, 2025, 59},  {20148, 2025, 60}, {19782, 2024, 60},
+        {-1, 1969, 365},    {11016, 2000, 60},  {11017, 2000, 61}, {11322, 2000, 366},
+    };
+    for (const Case& c : cases) {
+        const auto day = TimeUtil::DayOf(c.dayNumber * 86400.0 + 43200);
+        EXPECT_EQ(day.dayNumber, c.dayNumber);
+        EXPECT_EQ(day.year, c.year) << c.dayNumber;
+        EXPECT_EQ(day.dayOfYear, c.dayOfYear) << c.dayNumber;
+    }
 }
 
 }  // namespace
