@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <typeinfo>
+#include <utility>
 
 #include "core/IMessageReceiver.h"
 #include "core/MsgHandler.h"
@@ -38,7 +40,23 @@ class MessageReceiver : public IMessageReceiver {
     void RegisterHandler(MsgID id, MsgHandler handler);
     void RegisterHandler(uint16_t id, MsgHandler handler);
 
+    // A handler that reads a payload names its class: it runs only for a message of exactly that
+    // class. Any other class (a script's `send` with the wrong numbers, a sender's mistake) is one
+    // log line naming both classes, the handler does not run and the sender gets no result.
+    template <class Payload, class Typed>
+    void RegisterHandler(MsgID id, Typed typed) {
+        RegisterHandler(id, MsgHandler([id, f = std::move(typed)](IMessage& m) -> IMessageResult* {
+                            if (typeid(m) != typeid(Payload)) {
+                                LogPayloadMismatch(id, typeid(Payload), m);
+                                return nullptr;
+                            }
+                            return f(static_cast<Payload&>(m));
+                        }));
+    }
+
   private:
+    static void LogPayloadMismatch(MsgID id, const std::type_info& expected, const IMessage& got);
+
     // slots_[id] is 1 + the handler's index, 0 when the id has none: one load answers the common "no".
     std::array<uint16_t, kMsgIdCount + 1> slots_{};
     // A deque keeps handlers in place while more are registered, even from inside a running handler.

@@ -7,8 +7,7 @@
 namespace game {
 
 void AnalyticsMgr::InitMgr() {
-    RegisterHandler(MsgID::UmengLog, [this](IMessage& m) {
-        auto& msg = static_cast<MsgString2&>(m);
+    RegisterHandler<MsgString2>(MsgID::UmengLog, [this](MsgString2& msg) {
         Append(msg.Text1, msg.Text2);
         return MsgRstInt::Done();
     });

@@ -14,6 +14,10 @@ class TestReceiver : public MessageReceiver {
   public:
     void Handle(MsgID id, MsgHandler handler) { RegisterHandler(id, std::move(handler)); }
     void HandleRaw(uint16_t id, MsgHandler handler) { RegisterHandler(id, std::move(handler)); }
+    template <class Payload, class F>
+    void HandleTyped(MsgID id, F f) {
+        RegisterHandler<Payload>(id, std::move(f));
+    }
 };
 
 // A receiver that must not join the bus when it is built, like the application root.
@@ -45,6 +49,24 @@ TEST_F(MessageBusTest, UnhandledIdAnswersNullAndRecyclesTheMessage) {
     EXPECT_TRUE(msg->IsPooled());
     EXPECT_EQ(pool->IdleCount(), idleWhileInUse + 1);
     EXPECT_EQ(bus.QueuedResultCount(), 0u);
+}
+
+TEST_F(MessageBusTest, TypedHandlerRunsOnlyForItsOwnPayloadClass) {
+    TestReceiver receiver;
+    std::vector<int> seen;
+    receiver.HandleTyped<MsgInt>(MsgID::OpenPauseWnd, [&](MsgInt& m) {
+        seen.push_back(m.Value);
+        return MsgRstInt::Get(m.Value);
+    });
+    test::LogCapture log;
+    auto* answer = dynamic_cast<MsgRstInt*>(MessageBus::Send(MsgInt::Get(MsgID::OpenPauseWnd, 7)));
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(answer->AsInt(), 7);
+    EXPECT_EQ(MessageBus::Send(MsgNil::Get(MsgID::OpenPauseWnd)), nullptr);
+    EXPECT_EQ(MessageBus::Send(MsgInt2::Get(MsgID::OpenPauseWnd, 1, 2)), nullptr);
+    EXPECT_EQ(seen, std::vector<int>{7});
+    EXPECT_EQ(log.Count(platform::LogType::Error, "OpenPauseWnd expects a MsgInt but got a MsgNil"), 1);
+    EXPECT_EQ(log.Count(platform::LogType::Error, "expects a MsgInt but got a MsgInt2"), 1);
 }
 
 TEST_F(MessageBusTest, EveryHandlerRunsInOrderAndTheLastResultWins) {

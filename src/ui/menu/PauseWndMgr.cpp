@@ -5,8 +5,7 @@
 namespace game {
 
 void PauseWndMgr::InitMgr() {
-    RegisterHandler(MsgID::OpenPauseWnd,
-                    [this](IMessage& m) { return OnOpenPauseWnd(static_cast<MsgInt&>(m).Value); });
+    RegisterHandler<MsgInt>(MsgID::OpenPauseWnd, [this](MsgInt& m) { return OnOpenPauseWnd(m.Value); });
 }
 
 IMessageResult* PauseWndMgr::OnOpenPauseWnd(int kind) {
