@@ -1,5 +1,6 @@
 #include "app/ManagerCatalog.h"
 
+#include "economy/Economy.h"
 #include "services/Services.h"
 #include "ui/Ui.h"
 
@@ -30,7 +31,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Slot<game::PauseWndMgr>("PauseWndMgr"),
         Slot<game::ButtonFlashMgr>("ButtonFlashMgr"),
         Pending("RankManager"),
-        Pending("CoinMgr"),
+        Slot<game::CoinMgr>("CoinMgr"),
         Slot<game::SoundMgr>("SoundMgr"),
         Slot<game::VibratorMgr>("VibratorMgr"),
         Slot<game::SettingMgr>("SettingMgr"),
@@ -48,7 +49,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Slot<game::TextTipMgr>("TextTipMgr"),
         Slot<game::AutoOpenMgr>("AutoOpenMgr"),
         Slot<game::MenuMgr>("MenuMgr"),
-        Pending("ExpMgr"),
+        Slot<game::ExpMgr>("ExpMgr"),
         Pending("DiceManager"),
         Pending("DiceWindowManager"),
         Pending("HexaManager"),

@@ -1,0 +1,122 @@
+#include "economy/CoinMgr.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "data/PlayerPrefsMgr.h"
+#include "platform/Platform.h"
+
+namespace game {
+namespace {
+
+int CurrentHour() {
+    const double local = TimeUtil::NowSeconds();
+    const double secondsOfDay = local - 86400.0 * std::floor(local / 86400.0);
+    return static_cast<int>(secondsOfDay / 3600.0);
+}
+
+int ApplicationSeconds() {
+    return static_cast<int>(platform::Time::frameTime());
+}
+
+}  // namespace
+
+CoinMgr::CoinMgr() = default;
+CoinMgr::~CoinMgr() = default;
+
+int32_t CoinMgr::ClampedSum(int32_t balance, int64_t delta) {
+    const int64_t sum = static_cast<int64_t>(balance) + delta;
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+bool CoinMgr::IsPastFirstHours() {
+    if (TimeUtil::Today().dayOfYear != FirstDay) return true;
+    return std::abs(CurrentHour() - FirstHour) > 2;
+}
+
+int CoinMgr::GetBeginnerPackTime() {
+    return PlayerPrefsMgr::GetInt(kBeginnerPackTimeKey, 0);
+}
+
+void CoinMgr::SetBeginnerPackTime(int t) {
+    PlayerPrefsMgr::SetInt(kBeginnerPackTimeKey, t);
+}
+
+bool CoinMgr::IsNewPlayerPackAvailable() {
+    return PlayerPrefsMgr::GetInt(kHasBeginnerKey, 0) == 0 && GetBeginnerPackTime() > 0;
+}
+
+void CoinMgr::SetCoins(int32_t value) {
+    coins_ = value;
+    PlayerPrefsMgr::SetInt(kCoinKey, coins_);
+    MsgSender::SendInt(MsgID::RefashCoin, coins_);
+}
+
+void CoinMgr::AddPig(int n) {
+    pig_ = n >= 1 ? static_cast<int>(std::min<int64_t>(static_cast<int64_t>(pig_) + n, PigMax)) : 0;
+    PlayerPrefsMgr::SetInt(kPigKey, pig_);
+    MsgSender::SendNil(MsgID::RefreshPig);
+}
+
+void CoinMgr::LogMissingWindowOnce(const char* what, bool& logged) {
+    if (logged) return;
+    logged = true;
+    platform::Log::Info(std::string("CoinMgr: the ") + what + " is not part of this build yet");
+}
+
+void CoinMgr::InitMgr() {
+    // The first-run mark lives in the store itself, so it is there even before the cache flushes.
+    auto& store = platform::KeyValueStore::Instance();
+    if (store.GetInt(kFirstLoginKey, -1) == -1) {
+        FirstDay = TimeUtil::Today().dayOfYear;
+        FirstHour = CurrentHour();
+        store.SetInt(kFirstLoginKey, FirstDay);
+        store.Commit();
+    }
+    coins_ = PlayerPrefsMgr::GetInt(kCoinKey, kStartCoins);
+    pig_ = std::clamp(PlayerPrefsMgr::GetInt(kPigKey, 0), 0, PigMax);
+    SetBeginnerPackTime(ApplicationSeconds() + kBeginnerPackSec);
+
+    RegisterHandler(MsgID::GetCoin, [this](IMessage&) -> IMessageResult* { return MsgRstInt::Get(coins_); });
+    RegisterHandler<MsgInt>(MsgID::UseCoin, [this](MsgInt& m) -> IMessageResult* {
+        const int n = m.Value;
+        if (coins_ < n) return MsgRstInt::Zero();
+        SetCoins(ClampedSum(coins_, -static_cast<int64_t>(n)));
+        MsgSender::SendTaskType(MsgID::CompleteTask, TaskType::LJ_UseCoin, n, true);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler<MsgInt>(MsgID::InCome, [this](MsgInt& m) -> IMessageResult* {
+        const int n = m.Value;
+        SetCoins(ClampedSum(coins_, n));
+        MsgSender::SendTaskType(MsgID::CompleteTask, TaskType::Daily_GetCoin, n, true);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::OpenSignWnd, [this](IMessage&) -> IMessageResult* {
+        LogMissingWindowOnce("sign-in window", signLogged_);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::OpenNewPlayer, [this](IMessage&) -> IMessageResult* {
+        LogMissingWindowOnce("new-player pack window", newPlayerLogged_);
+        return nullptr;
+    });
+    RegisterHandler(MsgID::OpenFreeGift, [this](IMessage&) -> IMessageResult* {
+        LogMissingWindowOnce("free gift window", freeGiftLogged_);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::IsSignDay, [](IMessage&) -> IMessageResult* {
+        return MsgRstBool::Get(PlayerPrefsMgr::GetInt(kSignDayKey, 0) != TimeUtil::Today().dayOfYear);
+    });
+    RegisterHandler<MsgInt>(MsgID::AddPig, [this](MsgInt& m) -> IMessageResult* {
+        AddPig(m.Value);
+        return nullptr;
+    });
+    RegisterHandler(MsgID::GetPig, [this](IMessage&) -> IMessageResult* { return MsgRstInt::Get(pig_); });
+    RegisterHandler(MsgID::FullPig,
+                    [this](IMessage&) -> IMessageResult* { return MsgRstBool::Get(pig_ >= PigMax); });
+    RegisterHandler(MsgID::MaxPig, [this](IMessage&) -> IMessageResult* { return MsgRstInt::Get(PigMax); });
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#pragma once
+// The coin balance (its only writer), the piggy-bank counter, the coin windows, and the checks about
+// the player's first run that the start-up flow asks.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "core/Core.h"
+
+namespace game {
+
+class CoinMgr : public MessageReceiver, public IManager {
+  public:
+    static constexpr const char* kCoinKey = "OrvoCoin";
+    static constexpr const char* kFirstLoginKey = "FirstLoginGame";
+    static constexpr const char* kBeginnerPackTimeKey = "_BeginnerPackTime";
+    static constexpr const char* kHasBeginnerKey = "_HasBeginner";
+    static constexpr const char* kSignDayKey = "_SignDay";
+    static constexpr const char* kPigKey = "_PIGCOINS";
+    static constexpr int kStartCoins = 100;
+    // How long the new-player pack stays on offer after a start, in seconds of application time.
+    static constexpr int kBeginnerPackSec = 86400;
+
+    // Piggy-bank capacity.
+    const int PigMax = 800;
+
+    // Day of year and clock hour of the very first run; 0 in every later run.
+    static inline int FirstDay = 0;
+    static inline int FirstHour = 0;
+
+    CoinMgr();
+    ~CoinMgr() override;
+    void InitMgr() override;
+
+    int Coins() const { return coins_; }
+    int Pig() const { return pig_; }
+
+    // Coins one watched video grants.
+    static int VideoCoins() { return 100; }
+    static bool IsPastFirstHours();
+    static int GetBeginnerPackTime();
+    static void SetBeginnerPackTime(int t);
+    static bool IsNewPlayerPackAvailable();
+
+  private:
+    // The balance after adding delta, held to the 32-bit range: a sum past it saturates instead of
+    // wrapping around to a negative balance.
+    static int32_t ClampedSum(int32_t balance, int64_t delta);
+    void SetCoins(int32_t value);
+    void AddPig(int n);
+    // Windows that come with the sign-in and gift features: until they exist, a request is logged once.
+    void LogMissingWindowOnce(const char* what, bool& logged);
+
+    int32_t coins_ = kStartCoins;
+    int pig_ = 0;
+    bool signLogged_ = false;
+    bool newPlayerLogged_ = false;
+    bool freeGiftLogged_ = false;
+};
+
+}  // namespace game
