@@ -9,6 +9,7 @@
 #include "platform/LogDelivery.h"
 #include "platform/SdlBackend.h"
 #include "platform/Time.h"
+#include "platform/WebClient.h"
 
 namespace platform {
 
@@ -76,6 +77,7 @@ bool App::RunFrame() {
     State& s = *s_;
     s.backend->BeginFrame(s.framesRun++);
     HostCalls::DeliverPosted();
+    WebClient::Instance().Deliver();
     DeliverQueuedLogLines();
 
     s.backend->PollEvents(s.input);
@@ -124,6 +126,8 @@ bool App::QuitRequested() const {
 void App::Shutdown() {
     State& s = *s_;
     for (size_t i = 0; i < s.objects.size(); ++i) s.objects[i]->Quit();
+    // A stalled download must not hold up the exit.
+    WebClient::Instance().Shutdown();
     DeliverQueuedLogLines();
     // Components may refer to one another; drop them newest first, as they were built on each other.
     while (!s.objects.empty()) s.objects.pop_back();

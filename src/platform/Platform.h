@@ -12,3 +12,4 @@
 #include "platform/Resources.h"
 #include "platform/SequenceScheduler.h"
 #include "platform/Time.h"
+#include "platform/WebClient.h"
