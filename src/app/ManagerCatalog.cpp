@@ -26,7 +26,7 @@ game::ManagerCatalog BuildManagerCatalog() {
     c.features = {
         Pending("MoreGameMgr"),
         Slot<game::UtilsPkgMgr>("UtilsPkgMgr"),
-        Pending("TaskMgr"),
+        Slot<game::TaskMgr>("TaskMgr"),
         Pending("AdsMgr"),
         Slot<game::PauseWndMgr>("PauseWndMgr"),
         Slot<game::ButtonFlashMgr>("ButtonFlashMgr"),
@@ -37,7 +37,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Slot<game::SettingMgr>("SettingMgr"),
         Pending("ReviewMgr"),
         Pending("ShareMgr"),
-        Pending("AchievementTipMgr"),
+        Slot<game::AchievementTipMgr>("AchievementTipMgr"),
         Pending("GameServicesHolder"),
         Pending("ThemeMgr"),
         Pending("ChallengeMgr"),
