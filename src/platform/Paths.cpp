@@ -73,7 +73,14 @@ std::vector<std::filesystem::path> Paths::DefaultResRoots(const std::filesystem:
             if (std::filesystem::equivalent(known, dir, ec)) return;
         roots.push_back(dir);
     };
-    if (!exeDir.empty()) add(exeDir / "res");
+    // An installed game keeps every resource, generated clips included, in its own share folder and
+    // never reads a source tree that happens to be on the same machine.
+    if (!exeDir.empty()) {
+        std::error_code ec;
+        std::filesystem::path installed = (exeDir / ".." / "share" / "mergeduo").lexically_normal();
+        if (std::filesystem::is_directory(installed, ec)) return {installed};
+        add(exeDir / "res");
+    }
     add(sourceRes);
     // Nothing found: keep the source folder, so lookups fail with paths that say where they looked.
     if (roots.empty()) roots.push_back(sourceRes);

@@ -15,7 +15,8 @@ class Paths {
     static const std::filesystem::path& DataDir();
 
     // Resources are looked up in an ordered list of folders, the first holding a file wins. Default:
-    // <exe dir>/res (what the build generates, or an installed copy) then the source tree's res.
+    // an installed game's <exe dir>/../share/mergeduo alone; else (a build tree) <exe dir>/res, where
+    // the build writes what it generates, then the source tree's res.
     static void SetResRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& ResRoots();
     // The default list for a binary in exeDir built from sourceRes: each folder that exists, once.

@@ -1,5 +1,6 @@
 // A developer build keeps what it generates (the sound clips) in its own res folder beside the
 // binary and everything else in the source tree: lookups search both, the binary's folder first.
+// An installed game has one folder, share/mergeduo beside its bin/.
 #include <gtest/gtest.h>
 
 #include "PlatformTestSupport.h"
@@ -51,7 +52,7 @@ TEST_F(TwoRoots, EscapingPathsAreRefusedBeforeAnyFolderIsSearched) {
     EXPECT_TRUE(Resources::Find("ok"));
 }
 
-TEST(ResRoots, DefaultListIsTheBinarysFolderThenTheSourceTreeEachOnce) {
+TEST(ResRoots, DefaultListIsTheInstalledFolderElseTheBuildTreesFoldersEachOnce) {
     ScratchDir dir;
     std::filesystem::create_directories(dir / "build/res");
     std::filesystem::create_directories(dir / "src/res");
@@ -63,6 +64,11 @@ TEST(ResRoots, DefaultListIsTheBinarysFolderThenTheSourceTreeEachOnce) {
     // Installed into the source folder's parent: the same folder is listed once.
     EXPECT_EQ(Paths::DefaultResRoots(dir / "src", dir / "src/./res"),
               std::vector<std::filesystem::path>{dir / "src/res"});
+    // Installed (bin/ beside share/mergeduo): that folder alone, even with a source tree on the machine.
+    std::filesystem::create_directories(dir / "prefix/bin/res");
+    std::filesystem::create_directories(dir / "prefix/share/mergeduo");
+    EXPECT_EQ(Paths::DefaultResRoots(dir / "prefix/bin", dir / "src/res"),
+              std::vector<std::filesystem::path>{dir / "prefix/share/mergeduo"});
     // Nothing exists: the source folder stays, so failed lookups name where they looked.
     EXPECT_EQ(Paths::DefaultResRoots(dir / "none", dir / "gone/res"),
               std::vector<std::filesystem::path>{dir / "gone/res"});
