@@ -7,6 +7,9 @@
 #include <iostream>
 #include <memory>
 
+#include <signal.h>
+#include <unistd.h>
+
 #include "app/BusBenchmark.h"
 #include "app/CommandLine.h"
 #include "app/Gallery.h"
@@ -37,6 +40,19 @@ class GuiDriver : public platform::Behaviour {
 volatile std::sig_atomic_t gStopSignal = 0;
 void OnStopSignal(int) {
     gStopSignal = 1;
+}
+// A second copy that finds this one running asks it to show its window.
+void OnRaiseSignal(int) {
+    platform::App::RequestRaise();
+}
+
+// Only a process that is this game gets the signal: the id comes from a file in the data folder.
+void AskRunningCopyToShowItself(int pid) {
+    if (pid <= 0 || pid == getpid()) return;
+    std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+    std::string name;
+    if (!std::getline(comm, name) || name.rfind("mergeduo", 0) != 0) return;
+    kill(pid, SIGUSR1);
 }
 
 bool FixClock(const Options& o) {
@@ -97,7 +113,19 @@ int RunProgram(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     if (!o.dataDir.empty()) platform::Paths::SetDataDir(o.dataDir);
+    // Installed before the lock is taken: a second copy may signal as soon as it sees our id.
+    std::signal(SIGUSR1, OnRaiseSignal);
     if (!platform::Paths::EnsureDataDir()) return 1;
+    // Before anything touches the folder (the log rotates its files when opened).
+    std::string lockError;
+    int runningPid = 0;
+    std::unique_ptr<platform::InstanceLock> lock =
+        platform::InstanceLock::Take(platform::Paths::DataDir(), lockError, runningPid);
+    if (!lock) {
+        std::fprintf(stderr, "mergeduo: %s\n", lockError.c_str());
+        AskRunningCopyToShowItself(runningPid);
+        return 1;
+    }
     platform::Log::OpenFile(platform::Paths::DataDir().string());
 
     uint64_t seed = o.seed ? *o.seed : static_cast<uint64_t>(std::time(nullptr));

@@ -1,5 +1,6 @@
 #include "platform/App.h"
 
+#include <csignal>
 #include <vector>
 
 #include "platform/AppBackend.h"
@@ -12,6 +13,9 @@
 #include "platform/WebClient.h"
 
 namespace platform {
+namespace {
+volatile std::sig_atomic_t gRaiseRequested = 0;
+}  // namespace
 
 struct App::State {
     std::unique_ptr<AppBackend> backend;
@@ -80,6 +84,10 @@ bool App::RunFrame() {
     WebClient::Instance().Deliver();
     DeliverQueuedLogLines();
 
+    if (gRaiseRequested) {
+        gRaiseRequested = 0;
+        s.backend->Raise();
+    }
     s.backend->PollEvents(s.input);
     // Events the handler injects wait for the next frame.
     s.delivering.clear();
@@ -173,6 +181,10 @@ bool App::SavePNG(const std::filesystem::path& file) {
         return false;
     }
     return s_->backend->SavePNG(file, s_->draw);
+}
+
+void App::RequestRaise() {
+    gRaiseRequested = 1;
 }
 
 bool App::Focused() const {

@@ -57,6 +57,9 @@ class App {
     // texture, because textures the UI made belong to that renderer.
     bool SavePNG(const std::filesystem::path& file);
     bool Focused() const;
+    // Brings the window to the front at the next frame where the desktop allows (a second copy of
+    // the game asks for it). Async-signal-safe: a signal handler may call it.
+    static void RequestRaise();
 
     // Design canvas size.
     static constexpr int kCanvasWidth = 720;

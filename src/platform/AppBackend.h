@@ -28,6 +28,8 @@ class AppBackend {
     // Waits out the rest of the frame when the target frame rate asks for it.
     virtual void EndFrame() = 0;
     virtual bool SavePNG(const std::filesystem::path& file, const DrawCallback& draw) = 0;
+    // Shows the window above the others (nothing headless).
+    virtual void Raise() {}
 };
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/HostCalls.h"
 #include "platform/Input.h"
+#include "platform/InstanceLock.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"

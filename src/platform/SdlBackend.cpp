@@ -266,6 +266,11 @@ void SdlBackend::EndFrame() {
     if (now < nextDeadline_) SDL_Delay(static_cast<Uint32>((nextDeadline_ - now) * 1000 / frequency_));
 }
 
+void SdlBackend::Raise() {
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window_);
+    SDL_RaiseWindow(window_);
+}
+
 bool SdlBackend::SavePNG(const std::filesystem::path& file, const DrawCallback& draw) {
     // Textures belong to the renderer that made them, so the screenshot is drawn by the window's
     // renderer into an offscreen target of canvas size rather than by a separate software renderer.

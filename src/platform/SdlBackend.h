@@ -28,6 +28,7 @@ class SdlBackend : public AppBackend {
     void Draw(const DrawCallback& draw) override;
     void EndFrame() override;
     bool SavePNG(const std::filesystem::path& file, const DrawCallback& draw) override;
+    void Raise() override;
 
   private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync);

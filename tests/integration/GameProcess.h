@@ -29,6 +29,7 @@ class GameProcess {
     bool WaitForLine(const std::string& prefix, std::string& line, int timeoutMs = 30000);
     void Kill(int signal = SIGKILL);
     RunResult Wait();
+    pid_t pid() const { return pid_; }
 
   private:
     pid_t pid_ = -1;
