@@ -1,6 +1,7 @@
 #include "app/ManagerCatalog.h"
 
 #include "economy/Economy.h"
+#include "ranking/Ranking.h"
 #include "services/Services.h"
 #include "ui/Ui.h"
 
@@ -30,7 +31,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Pending("AdsMgr"),
         Slot<game::PauseWndMgr>("PauseWndMgr"),
         Slot<game::ButtonFlashMgr>("ButtonFlashMgr"),
-        Pending("RankManager"),
+        Slot<game::RankManager>("RankManager"),
         Slot<game::CoinMgr>("CoinMgr"),
         Slot<game::SoundMgr>("SoundMgr"),
         Slot<game::VibratorMgr>("VibratorMgr"),
@@ -38,7 +39,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Pending("ReviewMgr"),
         Pending("ShareMgr"),
         Slot<game::AchievementTipMgr>("AchievementTipMgr"),
-        Pending("GameServicesHolder"),
+        Slot<game::GameServicesHolder>("GameServicesHolder"),
         Pending("ThemeMgr"),
         Pending("ChallengeMgr"),
         Slot<game::ExitWndMgr>("ExitWndMgr"),
