@@ -13,6 +13,17 @@ game::ManagerSlot Slot(const char* name) {
     return {name, [] { return std::make_unique<T>(); }};
 }
 
+// Achievement tiers that reach their target go to the game service's reporter.
+game::ManagerSlot AchievementTips() {
+    return {"AchievementTipMgr", [] {
+                auto tips = std::make_unique<game::AchievementTipMgr>();
+                tips->SetReporter([](const game::TaskData& task) {
+                    game::AchievementMap::Report(task._TaskID, task._ChengjiuName(), task._Lv());
+                });
+                return tips;
+            }};
+}
+
 game::ManagerSlot Pending(const char* name) {
     return {name, {}};
 }
@@ -38,7 +49,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Slot<game::SettingMgr>("SettingMgr"),
         Pending("ReviewMgr"),
         Pending("ShareMgr"),
-        Slot<game::AchievementTipMgr>("AchievementTipMgr"),
+        AchievementTips(),
         Slot<game::GameServicesHolder>("GameServicesHolder"),
         Pending("ThemeMgr"),
         Pending("ChallengeMgr"),
