@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <thread>
 
 #include "GameProcess.h"
 
@@ -18,7 +19,7 @@ std::vector<std::string> Args(const std::filesystem::path& dir) {
     return {"--headless", "--data-dir", dir.string(), "--seed", "3", "--script", "-"};
 }
 
-// Every file of the folder with its bytes.
+// Every file of the folder: its size and a hash of its bytes.
 std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
@@ -26,9 +27,24 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
         std::ifstream in(entry.path(), std::ios::binary);
         std::ostringstream bytes;
         bytes << in.rdbuf();
-        files[std::filesystem::relative(entry.path(), dir).string()] = bytes.str();
+        const std::string content = bytes.str();
+        files[std::filesystem::relative(entry.path(), dir).string()] =
+            std::to_string(content.size()) + " bytes, hash " +
+            std::to_string(std::hash<std::string>{}(content));
     }
     return files;
+}
+
+// The store's writer thread may still be finishing the last hand-off: wait until the folder is still.
+std::map<std::string, std::string> SettledSnapshot(const std::filesystem::path& dir) {
+    auto last = Snapshot(dir);
+    for (int i = 0; i < 40; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        auto now = Snapshot(dir);
+        if (now == last) return now;
+        last = std::move(now);
+    }
+    return last;
 }
 
 }  // namespace
@@ -40,7 +56,7 @@ TEST(InstanceLock, SecondCopyRefusesWithTheRunningPidAndChangesNothingAndAKillFr
     first.Send("pref COINS 40\nwait 1500\ndump prefs\n");
     ASSERT_TRUE(first.WaitForLine("DUMP ", line));
     // The first copy now waits for its next script line without advancing time or writing.
-    auto before = Snapshot(dir);
+    auto before = SettledSnapshot(dir);
     ASSERT_TRUE(before.count("prefs.db"));
 
     auto second = RunGame(Args(dir), "pref COINS 999\nquit\n");
