@@ -34,7 +34,7 @@ void GameServiceAdapter::Update() {
 }
 
 void GameServiceAdapter::OnApplicationQuit() {
-    service_->Flush();
+    if (service_->Loaded() || service_->SignedIn()) service_->Flush();
 }
 
 void GameServiceAdapter::SignIn(BoolCallback callback) {

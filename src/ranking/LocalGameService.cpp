@@ -102,7 +102,14 @@ struct LocalGameService::State {
         return nullptr;
     }
 
+    // The file is opened on first need (a sign-in, a report, a query), so a run that never signs
+    // in never touches it.
+    void EnsureStarted() {
+        if (!worker.joinable()) worker = std::thread([this] { Run(); });
+    }
+
     void Queue(Op op) {
+        EnsureStarted();
         {
             std::lock_guard lock(mutex);
             ops.push_back(std::move(op));
@@ -291,7 +298,6 @@ LocalGameService::LocalGameService(std::filesystem::path file, std::vector<Achie
     : s_(std::make_unique<State>()) {
     s_->file = std::move(file);
     s_->achievements = std::move(definitions);
-    s_->worker = std::thread([this] { s_->Run(); });
 }
 
 LocalGameService::~LocalGameService() {
@@ -300,7 +306,7 @@ LocalGameService::~LocalGameService() {
         s_->stop = true;
     }
     s_->changed.notify_all();
-    s_->worker.join();
+    if (s_->worker.joinable()) s_->worker.join();
 }
 
 void LocalGameService::SetSignIn(int delayMs, bool refuse) {
@@ -313,6 +319,7 @@ void LocalGameService::Update(double nowSec) {
     if (s_->signingIn && nowSec >= s_->signInAt) {
         s_->signingIn = false;
         s_->signedIn = !s_->refuseSignIn;
+        if (s_->signedIn) s_->EnsureStarted();
         platform::Log::Info(s_->signedIn ? "game service: signed in" : "game service: sign-in refused");
         BoolCallback done = std::move(s_->signInDone);
         s_->signInDone = nullptr;
@@ -373,6 +380,7 @@ void LocalGameService::SetAchievementProgress(const std::string& id, float progr
 
 void LocalGameService::LoadScores(const std::string& board, StartKind start, TimeSpan span, int rows,
                                   int64_t nowLocal, ScorePageCallback callback) {
+    s_->EnsureStarted();
     s_->queries.push_back({board, start, span, rows, -1, nowLocal, std::move(callback)});
 }
 
@@ -385,6 +393,7 @@ void LocalGameService::LoadMoreScores(const std::string& token, int rows, int64_
         platform::Log::Warn("game service: not a page token");
         return;
     }
+    s_->EnsureStarted();
     s_->queries.push_back({board, StartKind::TopScores, span, rows, offset, nowLocal, std::move(callback)});
 }
 
@@ -406,6 +415,7 @@ bool LocalGameService::Loaded() const {
 }
 
 void LocalGameService::Flush() {
+    s_->EnsureStarted();
     std::unique_lock lock(s_->mutex);
     s_->changed.wait(lock, [this] { return s_->loadDone && s_->doneWrites == s_->queuedWrites; });
 }

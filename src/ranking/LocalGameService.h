@@ -33,7 +33,8 @@ class LocalGameService {
     static constexpr const char* kPlayerId = "local-player";
     static constexpr int kPageRows = 30;
 
-    // Starts reading the file on the service's thread; definitions are the achievements it knows.
+    // The file is read on the service's thread from the first sign-in, report or query on;
+    // definitions are the achievements it knows.
     LocalGameService(std::filesystem::path file, std::vector<Achievement> definitions);
     // Writes what is still queued, then stops the thread.
     ~LocalGameService();
