@@ -6,6 +6,12 @@
 #include <limits>
 
 #include "data/PlayerPrefsMgr.h"
+#include "economy/FreeCoinsWnd.h"
+#include "economy/FreeCoinsWndA.h"
+#include "economy/OnlineBoxWnd.h"
+#include "economy/OnlineTimer.h"
+#include "economy/PigWnd.h"
+#include "economy/ShopWnd.h"
 #include "platform/Platform.h"
 
 namespace game {
@@ -79,6 +85,7 @@ void CoinMgr::InitMgr() {
     coins_ = PlayerPrefsMgr::GetInt(kCoinKey, kStartCoins);
     pig_ = std::clamp(PlayerPrefsMgr::GetInt(kPigKey, 0), 0, PigMax);
     SetBeginnerPackTime(ApplicationSeconds() + kBeginnerPackSec);
+    OnlineTimer::Start();
 
     RegisterHandler(MsgID::GetCoin, [this](IMessage&) -> IMessageResult* { return MsgRstInt::Get(coins_); });
     RegisterHandler<MsgInt>(MsgID::UseCoin, [this](MsgInt& m) -> IMessageResult* {
@@ -117,6 +124,43 @@ void CoinMgr::InitMgr() {
     RegisterHandler(MsgID::FullPig,
                     [this](IMessage&) -> IMessageResult* { return MsgRstBool::Get(pig_ >= PigMax); });
     RegisterHandler(MsgID::MaxPig, [this](IMessage&) -> IMessageResult* { return MsgRstInt::Get(PigMax); });
+    RegisterWindowHandlers();
+}
+
+void CoinMgr::RegisterWindowHandlers() {
+    RegisterHandler(MsgID::OpenShop, [this](IMessage& m) -> IMessageResult* {
+        // The tab bar asks with an int (its value is not read); every other sender gets the popup.
+        const bool tab = dynamic_cast<MsgInt*>(&m) != nullptr;
+        if (!shop_) shop_ = std::make_unique<ShopWnd>();
+        shop_->Open();
+        shop_->ApplyOpenMode(tab);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::OpendShop, [this](IMessage&) -> IMessageResult* {
+        return MsgRstBool::Get((shop_ && shop_->IsAlive()) || (freeCoins_ && freeCoins_->IsAlive()));
+    });
+    RegisterHandler<MsgInt>(MsgID::OpenFreeCoins, [this](MsgInt& m) -> IMessageResult* {
+        if (m.Value != 0) {
+            if (!freeCoinsA_) freeCoinsA_ = std::make_unique<FreeCoinsWndA>();
+            freeCoinsA_->Open();
+        } else {
+            if (!freeCoins_) freeCoins_ = std::make_unique<FreeCoinsWnd>();
+            freeCoins_->Open();
+        }
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::OpenOnlineWnd, [this](IMessage& m) -> IMessageResult* {
+        if (!OnlineTimer::IsReady()) return nullptr;
+        if (!online_) online_ = std::make_unique<OnlineBoxWnd>();
+        if (auto* withCb = dynamic_cast<MsgInt2Cb*>(&m)) online_->SetCloseCallback(withCb->Cb);
+        online_->Open();
+        return nullptr;
+    });
+    RegisterHandler(MsgID::OpenPigWnd, [this](IMessage&) -> IMessageResult* {
+        if (!pigWnd_) pigWnd_ = std::make_unique<PigWnd>();
+        pigWnd_->Open();
+        return nullptr;
+    });
 }
 
 }  // namespace game

@@ -9,6 +9,12 @@
 
 namespace game {
 
+class ShopWnd;
+class FreeCoinsWnd;
+class FreeCoinsWndA;
+class OnlineBoxWnd;
+class PigWnd;
+
 class CoinMgr : public MessageReceiver, public IManager {
   public:
     static constexpr const char* kCoinKey = "OrvoCoin";
@@ -42,7 +48,15 @@ class CoinMgr : public MessageReceiver, public IManager {
     static void SetBeginnerPackTime(int t);
     static bool IsNewPlayerPackAvailable();
 
+    // The windows, null until first opened.
+    ShopWnd* Shop() const { return shop_.get(); }
+    FreeCoinsWnd* FreeCoins() const { return freeCoins_.get(); }
+    FreeCoinsWndA* FreeCoinsMeter() const { return freeCoinsA_.get(); }
+    OnlineBoxWnd* OnlineBox() const { return online_.get(); }
+    PigWnd* PigWindow() const { return pigWnd_.get(); }
+
   private:
+    void RegisterWindowHandlers();
     // The balance after adding delta, held to the 32-bit range: a sum past it saturates instead of
     // wrapping around to a negative balance.
     static int32_t ClampedSum(int32_t balance, int64_t delta);
@@ -53,6 +67,11 @@ class CoinMgr : public MessageReceiver, public IManager {
 
     int32_t coins_ = kStartCoins;
     int pig_ = 0;
+    std::unique_ptr<ShopWnd> shop_;
+    std::unique_ptr<FreeCoinsWnd> freeCoins_;
+    std::unique_ptr<FreeCoinsWndA> freeCoinsA_;
+    std::unique_ptr<OnlineBoxWnd> online_;
+    std::unique_ptr<PigWnd> pigWnd_;
     bool signLogged_ = false;
     bool newPlayerLogged_ = false;
     bool freeGiftLogged_ = false;

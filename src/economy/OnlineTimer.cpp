@@ -35,6 +35,10 @@ int ReadyAt() {
 
 }  // namespace
 
+void OnlineTimer::Start() {
+    ReadyAt();
+}
+
 int OnlineTimer::Remaining() {
     return ReadyAt() - NowSec();
 }

@@ -16,6 +16,9 @@ class OnlineTimer {
     // A button is refreshed at most this often.
     static constexpr double kButtonRefreshSec = 1.0;
 
+    // Starts the clock if nothing used it yet (the coin manager does at start, so the first reward
+    // comes 600 s after the game started).
+    static void Start();
     // Seconds until ready (negative once ready).
     static int Remaining();
     static bool IsReady() { return Remaining() <= 0; }

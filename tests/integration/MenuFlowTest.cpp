@@ -105,7 +105,9 @@ TEST(MenuFlow, EachTabButtonClosesTheMenuAtOnceAndAsksForItsWindow) {
         EXPECT_EQ(msgs[IndexOf(msgs, message)].payload["Value"], 1);
         auto dumps = Dumps(r);
         ASSERT_EQ(dumps.size(), 1u);
-        EXPECT_TRUE(dumps[0]["windows"].empty()) << dumps[0].dump();
+        // The menu is gone at once; only the tab's own window (once its feature exists) is up.
+        for (const auto& w : dumps[0]["windows"]) EXPECT_NE(w["name"], "MenuWnd") << dumps[0].dump();
+        EXPECT_LE(dumps[0]["windows"].size(), 1u) << dumps[0].dump();
     }
 }
 

@@ -1,0 +1,30 @@
+#include "economy/EconomyParts.h"
+
+namespace game::economy {
+
+gui::GObject* Find(gui::GComponent* view, std::string_view name) {
+    if (!view) return nullptr;
+    if (gui::GObject* direct = view->FindChild(name)) return direct;
+    auto* content = dynamic_cast<gui::GComponent*>(view->FindChild("_Content"));
+    return content ? content->FindChild(name) : nullptr;
+}
+
+gui::GComponent* ContentOf(gui::GComponent* view) {
+    auto* content = view ? dynamic_cast<gui::GComponent*>(view->FindChild("_Content")) : nullptr;
+    return content ? content : view;
+}
+
+Vector2 FlightStart(gui::GObject* object) {
+    if (!object) return AppParam::offxy;
+    const gui::Vec2 p = object->LocalToGlobal({1, 1});
+    return Vector2{p.x, p.y};
+}
+
+void FlyCoins(WindowBase& window, Vector2 from, float scale, int num, int randomDir,
+              std::function<void()> arrived) {
+    IMessage* msg = MsgCbVec2Img::Get(MsgID::PlayLoopBeizer, from, window.CoinIconPos, arrived,
+                                      window.CoinIcon.get(), scale, "", num, randomDir);
+    if (!MessageBus::Send(msg, true) && arrived) arrived();
+}
+
+}  // namespace game::economy

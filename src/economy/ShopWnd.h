@@ -1,0 +1,46 @@
+#pragma once
+// The shop: a free entry that pays 100 coins after each watched video. As a tab it sits over the
+// tab bar; as a popup it rises over the screen that opened it.
+#include <memory>
+
+#include "ui/Ui.h"
+
+namespace game {
+
+class ShopWnd : public WindowBase {
+  public:
+    static constexpr int kFreeCoins = 100;
+    static constexpr float kTabPanelShrink = 120;
+
+    ~ShopWnd() override;
+    std::string PkgName() const override { return "Game"; }
+    std::string WndName() const override { return "ShopWnd"; }
+    bool FollowsTheme() override { return true; }
+
+    bool OnOpen() override;
+    bool OnClose() override;
+    void RefreshTexts() override;
+    void OnUpdate(int elapsedMs) override;
+
+    // Applied by the opener after Open: tab mode (with the tab bar) or popup mode.
+    void ApplyOpenMode(bool tab);
+    bool CoinsReceived() const { return coinsReceived_; }
+    MenuTabBar* tabBar() const { return tabBar_.get(); }
+
+  protected:
+    // Windows built on the shop add their own entries here.
+    virtual void OnOpenExtra() {}
+
+  private:
+    void SetupFreeEntry();
+    void OnFreeClicked();
+
+    UiRef<gui::GComponent> panel_;
+    UiRef<gui::GComponent> free_;
+    std::unique_ptr<MenuTabBar> tabBar_;
+    float panelHeight_ = 0;
+    float frameHeight_ = 0;
+    bool coinsReceived_ = false;
+};
+
+}  // namespace game
