@@ -6,6 +6,7 @@
 
 #include "core/Core.h"
 #include "data/PlayerPrefsMgr.h"
+#include "dice/Dice.h"
 #include "gui/Gui.h"
 #include "platform/Platform.h"
 #include "ui/Ui.h"
@@ -63,7 +64,38 @@ std::string DumpWindows() {
     return Json({{"windows", windows}});
 }
 
+nlohmann::json DumpDice() {
+    nlohmann::json cells = nlohmann::json::object();
+    game::DiceBoard::ForEach([&](game::UIDiceGrid& d) {
+        cells[std::to_string(d._Key)] = {d._ID, static_cast<int>(d._SUPER_TYPE)};
+    });
+    nlohmann::json piece = nullptr;
+    if (game::DiceGenerator::HasCurrent()) {
+        const game::DiceInfo& p = game::DiceGenerator::Current();
+        piece = {{"single", p.IsSingle},
+                 {"a", p.FaceA},
+                 {"b", p.FaceB},
+                 {"rotation", p.Rotation},
+                 {"tool", p._IsSuper}};
+    }
+    return {{"dice",
+             {{"cells", cells},
+              {"piece", piece},
+              {"score", game::DiceRunState::Score()},
+              {"best", game::DiceRunState::Best()},
+              {"deals", game::DiceGenerator::DealCount},
+              {"chain", game::DiceMerge::Chain},
+              {"busy", game::DiceMerge::PendingSteps > 0},
+              {"playing", game::DiceRunState::Playing},
+              {"merged", game::DiceRunState::MergedCount},
+              {"daily", game::DiceRunState::Status == game::GAME_STATUS::DAILY}}}};
+}
+
 bool DumpMode(const std::string& mode, std::string& out, std::string& error) {
+    if (mode == "dice") {
+        out = Json(DumpDice());
+        return true;
+    }
     error = "dump " + mode + ": not available yet (the " + mode + " mode is not built)";
     return false;
 }

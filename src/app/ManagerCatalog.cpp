@@ -1,5 +1,6 @@
 #include "app/ManagerCatalog.h"
 
+#include "dice/Dice.h"
 #include "economy/Economy.h"
 #include "ranking/Ranking.h"
 #include "services/Services.h"
@@ -62,8 +63,8 @@ game::ManagerCatalog BuildManagerCatalog() {
         Slot<game::AutoOpenMgr>("AutoOpenMgr"),
         Slot<game::MenuMgr>("MenuMgr"),
         Slot<game::ExpMgr>("ExpMgr"),
-        Pending("DiceManager"),
-        Pending("DiceWindowManager"),
+        Slot<game::DiceManager>("DiceManager"),
+        Slot<game::DiceWindowManager>("DiceWindowManager"),
         Pending("HexaManager"),
     };
     return c;

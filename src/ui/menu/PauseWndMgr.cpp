@@ -1,5 +1,6 @@
 #include "ui/menu/PauseWndMgr.h"
 
+#include "dice/DiceResultWindows.h"
 #include "platform/Platform.h"
 
 namespace game {
@@ -12,9 +13,10 @@ IMessageResult* PauseWndMgr::OnOpenPauseWnd(int kind) {
     if (kind == kHexaPause)
         platform::Log::Info(
             "PauseWndMgr: pause of the hexa mode; its pause window PauseWnd is not built yet");
-    else if (kind == kDicePause)
-        platform::Log::Info(
-            "PauseWndMgr: pause of the dice mode; its pause window DicePauseWindow is not built yet");
+    else if (kind == kDicePause) {
+        if (!dicePause_) dicePause_ = std::make_unique<DicePauseWindow>();
+        dicePause_->Open();
+    }
     return MsgRstInt::Done();
 }
 

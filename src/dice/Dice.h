@@ -1,0 +1,16 @@
+#pragma once
+// Public header of the dice mode.
+#include "dice/DiceBlast.h"
+#include "dice/DiceBoard.h"
+#include "dice/DiceDaily.h"
+#include "dice/DiceGenerator.h"
+#include "dice/DiceHistory.h"
+#include "dice/DiceInfo.h"
+#include "dice/DiceMainWindow.h"
+#include "dice/DiceManager.h"
+#include "dice/DiceMerge.h"
+#include "dice/DiceMergePreview.h"
+#include "dice/DiceRunState.h"
+#include "dice/DiceWindowManager.h"
+#include "dice/SuperDice.h"
+#include "dice/UIDiceGrid.h"

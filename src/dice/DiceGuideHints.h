@@ -1,0 +1,29 @@
+#pragma once
+// The tutorial's pointing hand, the arrow over the target cells and the hint panel; the tool guides
+// use the same hand and panel.
+#include <functional>
+
+#include "core/Vector2.h"
+
+namespace game {
+
+class DiceGuideHints {
+  public:
+    static void ShowHand(Vector2 from, Vector2 to, bool restart);
+    static void HideHand();
+    static void RestartHand();
+    static bool HandActive();
+    // At DropPoint(a, b); a = -1 removes it.
+    static void ShowArrow(int a, int b);
+    // 1, 2, 3, 1001, 1002; -1 removes the panel.
+    static void ShowHint(int code);
+    static int HintShown();
+    // A piece was placed: the bin guide ends, a tool's hint goes.
+    static void OnPlaced(bool tool);
+    // Everything off the root (the play screen closes).
+    static void DisposeAll();
+    // Set by the play screen: ends the bin guide (its "_Guide" pages, BinGuide).
+    static inline std::function<void()> EndBinGuide;
+};
+
+}  // namespace game

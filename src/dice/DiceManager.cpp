@@ -1,0 +1,53 @@
+#include "dice/DiceManager.h"
+
+#include "dice/DiceDaily.h"
+#include "dice/DiceMainWindow.h"
+
+namespace game {
+
+DiceManager::DiceManager() = default;
+
+DiceManager::~DiceManager() {
+    if (Instance == this) Instance = nullptr;
+}
+
+void DiceManager::InitMgr() {
+    GameCoreBase::InitMgr();
+    Instance = this;
+    auto screen = [this](auto&& act) {
+        return [this, act](IMessage&) -> IMessageResult* {
+            if (window_ && window_->IsAlive()) act(*window_);
+            return MsgRstInt::Done();
+        };
+    };
+    RegisterHandler(MsgID::OpenDiceWnd, [this](IMessage&) {
+        if (!window_) window_ = std::make_unique<DiceMainWindow>();
+        window_->Open();
+        SetStatus(GameCoreStatus::PLAYER);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::DiceRestart, [this](IMessage&) {
+        if (window_ && window_->IsAlive()) window_->StartRun();
+        MsgSender::SendTaskType(MsgID::CompleteTask, TaskType::Daily_PlayGame, 1, true);
+        SetStatus(GameCoreStatus::PLAYER);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::DiceClose, [this](IMessage&) {
+        if (window_ && window_->IsAlive()) window_->Hide();
+        SetStatus(GameCoreStatus::OVER);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::DiceFreeShuffle, screen([](DiceMainWindow& w) { w.FreeShuffle(); }));
+    RegisterHandler(MsgID::DiceRefresh, screen([](DiceMainWindow& w) { w.ShowNext(); }));
+    RegisterHandler(MsgID::DiceRefreshScore, screen([](DiceMainWindow& w) { w.RefreshScore(); }));
+    RegisterHandler(MsgID::DiceDropError, screen([](DiceMainWindow& w) { w.DropError(); }));
+    RegisterHandler<MsgInt>(MsgID::DiceSelectedTool, [this](MsgInt& m) -> IMessageResult* {
+        if (window_ && window_->IsAlive()) window_->SetTool(m.Value);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::DiceDaily, screen([](DiceMainWindow& w) { w.DailyStart(); }));
+    RegisterHandler(MsgID::DiceRefreshSuper, [](IMessage&) { return MsgRstInt::Done(); });
+    RegisterHandler(MsgID::DiceExp, [](IMessage&) { return MsgRstInt::Done(); });
+}
+
+}  // namespace game
