@@ -56,7 +56,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Pending("ChallengeMgr"),
         Slot<game::ExitWndMgr>("ExitWndMgr"),
         Slot<game::StopWndMgr>("StopWndMgr"),
-        Pending("LuckySpinMgr"),
+        Slot<game::LuckySpinMgr>("LuckySpinMgr"),
         Slot<game::FlyMgr>("FlyMgr"),
         Slot<game::LoadingMgr>("LoadingMgr"),
         Slot<game::TextTipMgr>("TextTipMgr"),

@@ -17,3 +17,4 @@
 #include "economy/TaskDataMgr.h"
 #include "economy/TaskListFormat.h"
 #include "economy/TaskMgr.h"
+#include "economy/spin/LuckySpinMgr.h"

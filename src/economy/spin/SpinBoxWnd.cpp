@@ -1,0 +1,80 @@
+#include "economy/spin/SpinBoxWnd.h"
+
+#include "data/Data.h"
+#include "economy/CoinMgr.h"
+#include "ui/window/UiEffectSlots.h"
+
+namespace game {
+
+namespace {
+constexpr float kCoinScale = 1.6f;
+constexpr int kFlyingCoins = 8;
+constexpr int kRandomDir = 150;
+}  // namespace
+
+bool SpinBoxWnd::OnOpen() {
+    if (gui::GComponent* view = GetView()) {
+        UiEffectSlots::AddBlockEffects(view);
+        if (auto* claim = view->GetChildAs<gui::GButton>("_Claim")) claim->onClick().Add([this] { Claim(); });
+        if (auto* ads = view->GetChildAs<gui::GButton>("_LookAds"))
+            ads->onClick().Add([this] {
+                if (claimed_ || paying_) return;
+                MsgSender::ShowVideo([this](bool ok) {
+                    if (!ok || claimed_ || paying_) return;
+                    video_ = true;
+                    Claim();
+                });
+            });
+    }
+    MsgSender::PlayClipSound("通用-礼包奖励1");
+    return WindowBase::OnOpen();
+}
+
+void SpinBoxWnd::SetPrize(int coins, MsgCallback onClosed) {
+    prize_ = coins;
+    onClosed_ = std::move(onClosed);
+    claimed_ = false;
+    paying_ = false;
+    video_ = false;
+    videoPrize_ = coins < CoinMgr::VideoCoins() ? coins + CoinMgr::VideoCoins() : 2 * coins;
+    RefreshTexts();
+}
+
+void SpinBoxWnd::RefreshTexts() {
+    gui::GComponent* view = GetView();
+    if (!view) return;
+    if (auto* coin = view->FindChild("_Coin")) coin->SetText(std::to_string(prize_));
+    if (auto* claim = view->FindChild("_Claim")) MText(*claim, "领取");
+    if (auto* ads = view->FindChild("_LookAds")) MTextFormat(*ads, "领取 x{0}", videoFactor());
+}
+
+void SpinBoxWnd::Claim() {
+    if (claimed_ || paying_) return;
+    paying_ = true;
+    // Input stays off from the first pay, so nothing can pay this prize a second time.
+    BlockInput();
+    const int amount = video_ ? videoPrize_ : prize_;
+    gui::GComponent* view = GetView();
+    gui::GObject* from = view ? view->FindChild("_Coin") : nullptr;
+    const Vector2 start = from ? Vector2{from->RootCenter().x, from->RootCenter().y} : CoinIconPos;
+    MsgSender::PlayLoopBeizer(
+        start, CoinIconPos,
+        [this, amount] {
+            MsgSender::InCome(amount);
+            claimed_ = true;
+            Close();
+        },
+        CoinIcon.get(), kCoinScale, "ui://Game/frame_coin", kFlyingCoins, kRandomDir);
+}
+
+bool SpinBoxWnd::OnClose() {
+    claimed_ = true;
+    video_ = false;
+    paying_ = false;
+    MsgCallback done = std::move(onClosed_);
+    onClosed_ = nullptr;
+    if (done) done();
+    return WindowBase::OnClose();
+}
+
+}  // namespace game
