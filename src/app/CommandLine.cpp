@@ -9,7 +9,7 @@ const char* Usage() {
     return "usage: mergeduo [--headless] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--lang "
            "NAME]\n"
            "                [--pref KEY=INT | --pref KEY=\"TEXT\"]... [--script FILE|-] [--record FILE]\n"
-           "                [--bench bus|ui] [--gallery] [--help] [--version]\n";
+           "                [--bench bus|ui|spin] [--gallery] [--help] [--version]\n";
 }
 
 namespace {
@@ -104,8 +104,8 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             if (!value(o.record)) break;
         } else if (arg == "--bench") {
             if (!value(o.bench)) break;
-            if (o.bench != "bus" && o.bench != "ui") {
-                result.error = "unknown benchmark \"" + o.bench + "\" (bus, ui)";
+            if (o.bench != "bus" && o.bench != "ui" && o.bench != "spin") {
+                result.error = "unknown benchmark \"" + o.bench + "\" (bus, ui, spin)";
                 break;
             }
         } else {

@@ -16,6 +16,7 @@
 #include "app/InputRecorder.h"
 #include "app/ManagerCatalog.h"
 #include "app/ScriptRunner.h"
+#include "app/SpinBenchmark.h"
 #include "app/UiBenchmark.h"
 #include "core/Core.h"
 #include "data/Data.h"
@@ -108,6 +109,7 @@ int RunProgram(int argc, char** argv) {
 
     if (o.bench == "bus") return RunBusBenchmark();
     if (o.bench == "ui") return RunUiBenchmark();
+    if (o.bench == "spin") return RunSpinBenchmark();
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

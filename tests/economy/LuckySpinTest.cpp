@@ -1,0 +1,239 @@
+// The lucky wheel: its prize table, its motion, the daily free spin, the extra-spin offers and the
+// window's spin from click to reward.
+#include <gtest/gtest.h>
+
+#include "EconomyFixture.h"
+
+namespace game::test {
+namespace {
+
+TEST(SpinWheelTest, PrizeFollowsTheRoundedAngle) {
+    struct Case {
+        float rotation;
+        int coins;
+    };
+    const Case cases[] = {{0, 100},      {22.4f, 100},  {22.5f, 150},  {67.4f, 150},
+                          {67.5f, 115},  {112.5f, 120}, {157.5f, 110}, {202.5f, 100},
+                          {247.5f, 105}, {292.5f, 125}, {337.4f, 125}, {337.5f, 100},
+                          {359.9f, 100}, {405, 150},    {-45, 125},    {3600.2f, 100}};
+    for (const Case& c : cases) EXPECT_EQ(SpinWheel::PrizeAt(c.rotation), c.coins) << c.rotation;
+}
+
+TEST(SpinWheelTest, SpinSpeedsUpSlowsForTwoSecondsAndStops) {
+    SpinWheel wheel;
+    wheel.Start(5000);
+    int frames = 0, slowDowns = 0;
+    float topSpeed = 0;
+    for (bool stopped = false; !stopped; ++frames) {
+        const SpinWheel::Step step = wheel.Tick(16);
+        slowDowns += step.slowDownBegan;
+        topSpeed = std::max(topSpeed, wheel.speed());
+        stopped = step.stopped;
+        ASSERT_LT(frames, 1000);
+    }
+    EXPECT_EQ(frames, 313);  // ceil(5000 / 16)
+    EXPECT_EQ(slowDowns, 1);
+    EXPECT_FALSE(wheel.spinning());
+    EXPECT_NEAR(topSpeed, 1000, 1);          // 3 s at 500 deg/s² reaches the top speed
+    EXPECT_NEAR(wheel.speed(), 100, 1e-3f);  // and the last two seconds bring it down to the floor
+    // The speed stays for the next spin, the angle is kept within one turn.
+    const float before = wheel.rotation();
+    wheel.Start(6000);
+    EXPECT_NEAR(wheel.speed(), 100, 1e-3f);
+    EXPECT_NEAR(wheel.rotation(), std::fmod(before, 360.0f), 1e-3f);
+}
+
+class LuckySpinTest : public EconomyTest {
+  protected:
+    LuckySpinMgr mgr;
+    void SetUp() override {
+        EconomyTest::SetUp();
+        mgr.InitMgr();
+    }
+    static bool Ask(MsgID id, int value = 0) {
+        IMessageResult* r = id == MsgID::AddSpin ? MsgSender::SendInt(id, value) : MsgSender::SendNil(id);
+        return r != nullptr && r->AsBool();
+    }
+};
+
+TEST_F(LuckySpinTest, FreeSpinIsBackOnALaterDayOnlyAndNeverThroughAClockSetBack) {
+    EXPECT_TRUE(Ask(MsgID::FreeLuckySpin));
+    LuckySpinMgr::MarkSpunToday();
+    EXPECT_FALSE(Ask(MsgID::FreeLuckySpin));
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("RotateTime", 0), 20522);  // 10 March 2026
+
+    SetLocalNow(2026, 3, 11);
+    EXPECT_TRUE(Ask(MsgID::FreeLuckySpin));
+    LuckySpinMgr::MarkSpunToday();
+
+    // Back a day (or a year, whose day of the year matches): nothing, and the record stays.
+    SetLocalNow(2026, 3, 10);
+    EXPECT_FALSE(Ask(MsgID::FreeLuckySpin));
+    LuckySpinMgr::MarkSpunToday();
+    EXPECT_EQ(PlayerPrefsMgr::GetInt("RotateTime", 0), 20523);
+    SetLocalNow(2025, 3, 11);
+    EXPECT_FALSE(Ask(MsgID::FreeLuckySpin));
+    SetLocalNow(2026, 3, 12);
+    EXPECT_TRUE(Ask(MsgID::FreeLuckySpin));
+}
+
+TEST_F(LuckySpinTest, ExtraSpinOffersFollowTheirRequestCountsAndTheTenMinutePause) {
+    SetEngineSeconds(10);
+    std::vector<int> kind0, kind4;
+    for (int n = 1; n <= 10; ++n) {
+        if (Ask(MsgID::AddSpin, 0)) kind0.push_back(n);
+        if (Ask(MsgID::AddSpin, 4)) kind4.push_back(n);
+    }
+    EXPECT_EQ(kind0, (std::vector<int>{3, 6, 9}));
+    EXPECT_EQ(kind4, (std::vector<int>{5, 10}));
+    EXPECT_FALSE(Ask(MsgID::AddSpin, 1));
+    SetEngineSeconds(611);
+    EXPECT_TRUE(Ask(MsgID::AddSpin, 1));   // over 600 s since the last offer
+    EXPECT_FALSE(Ask(MsgID::AddSpin, 2));  // and the pause starts again
+
+    EXPECT_FALSE(Ask(MsgID::AddSpin, 6));
+    EXPECT_FALSE(Ask(MsgID::AddSpin, -1));
+    EXPECT_EQ(LogCount("AddSpin for an unknown kind"), 2);
+
+    // No spins left today: no offer, and the counters stand still.
+    PlayerPrefsMgr::SetInt(LuckySpinMgr::SpinsLeftKey(), 0);
+    EXPECT_FALSE(Ask(MsgID::AddSpin, 0));
+    EXPECT_FALSE(Ask(MsgID::AddSpin, 0));
+    PlayerPrefsMgr::SetInt(LuckySpinMgr::SpinsLeftKey(), 1);
+    EXPECT_FALSE(Ask(MsgID::AddSpin, 0));  // the 11th request of kind 0
+    EXPECT_TRUE(Ask(MsgID::AddSpin, 0));   // the 12th
+}
+
+// The wheel window in a running UI: a frame timer, the window manager and the real package.
+class RotateWndTest : public LuckySpinTest {
+  protected:
+    void SetUp() override {
+        LuckySpinTest::SetUp();
+        ResetUi();
+        tables.InitMgr();
+        windows = StartWindowManager();
+        MessageBus::SetTracer([this](const IMessage& m) {
+            if (auto* reward = dynamic_cast<const MsgInt2Cb*>(&m);
+                reward && m.GetId() == MsgID::RotateRewardWnd)
+                rewards.push_back(reward->Value2);
+        });
+        probe.answerVideos = true;
+    }
+    void TearDown() override {
+        MessageBus::SetTracer(nullptr);
+        windows.reset();
+        ResetUi();
+        LuckySpinTest::TearDown();
+    }
+    void Run(int ms) {
+        RunFrames(ms, [this] {
+            nowMs_ += kFrameMs;
+            platform::Time::BeginFrame(nowMs_ / 1000.0, nowMs_ / 1000.0);
+            timer.Tick(nowMs_);
+            bus.OnUpdate(kFrameMs);
+            windows->OnUpdate(kFrameMs);
+            gui::Automation::UpdateFrame(0.016f);
+        });
+    }
+    gui::GButton* Button(const char* name) const {
+        return mgr.rotateWnd()->GetView()->GetChildAs<gui::GButton>(name);
+    }
+
+    TimeMgr timer;
+    TableStatusMgr tables;
+    std::unique_ptr<WindowManager> windows;
+    std::vector<int> rewards;
+    double nowMs_ = 0;
+};
+
+TEST_F(RotateWndTest, FreeSpinTurnsWithoutInputThenPaysItsAngleAndCloses) {
+    platform::Random::Seed(7);
+    MsgSender::SendNil(MsgID::OpenRotateWnd);
+    Run(500);
+    RotateWnd* wnd = mgr.rotateWnd();
+    ASSERT_TRUE(wnd && wnd->IsShowing());
+    ASSERT_TRUE(Button("_Spin")->visible());
+    EXPECT_FALSE(Button("_LookAdsBtn")->visible());
+    EXPECT_EQ(Button("_Spin")->text(), "Free Spin");
+
+    TapCentre(Button("_Spin"));
+    Run(100);
+    ASSERT_TRUE(wnd->wheel().spinning());
+    EXPECT_FALSE(gui::Stage::inst().touchEnabled());
+    EXPECT_FALSE(LuckySpinMgr::FreeSpinAvailable());
+
+    Run(7000);
+    EXPECT_FALSE(wnd->wheel().spinning());
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards[0], SpinWheel::PrizeAt(wnd->wheel().rotation()));
+    EXPECT_TRUE(gui::Stage::inst().touchEnabled());
+    EXPECT_EQ(LuckySpinMgr::SpinsLeftToday(), 5);
+    Run(1000);
+    EXPECT_FALSE(wnd->IsAlive());
+}
+
+TEST_F(RotateWndTest, WithoutTheFreeSpinAVideoPaysForOneAndAGrantedSpinCallsBack) {
+    LuckySpinMgr::MarkSpunToday();
+    bool hasVideo = false;
+    struct VideoState : MessageReceiver {
+        explicit VideoState(bool& has) {
+            RegisterHandler(MsgID::HasVideo, [&has](IMessage&) { return MsgRstBool::Get(has); });
+        }
+    } videoState(hasVideo);
+
+    MsgSender::SendNil(MsgID::OpenRotateWnd);
+    Run(500);
+    gui::GButton* video = Button("_LookAdsBtn");
+    ASSERT_TRUE(video->visible());
+    EXPECT_FALSE(Button("_Spin")->visible());
+    EXPECT_EQ(video->text(), "Spin +1");
+    EXPECT_FALSE(video->enabled());
+    hasVideo = true;
+    Run(32);
+    EXPECT_TRUE(video->enabled());
+
+    probe.videoSucceeds = false;
+    TapCentre(video);
+    Run(100);
+    EXPECT_FALSE(mgr.rotateWnd()->wheel().spinning());
+    probe.videoSucceeds = true;
+    TapCentre(video);
+    Run(100);
+    EXPECT_TRUE(mgr.rotateWnd()->wheel().spinning());
+    Run(8000);
+    EXPECT_EQ(rewards.size(), 1u);
+
+    // A spin the opener already paid for: free here, and the opener hears when the window is done.
+    int calledBack = 0;
+    size_t rewardsWhenCalledBack = 0;
+    MsgSender::SendInt2Cb(MsgID::OpenRotateWnd, 0, 0, [&] {
+        ++calledBack;
+        rewardsWhenCalledBack = rewards.size();
+    });
+    Run(500);
+    ASSERT_TRUE(Button("_Spin")->visible());
+    TapCentre(Button("_Spin"));
+    Run(8200);
+    EXPECT_EQ(calledBack, 1);
+    EXPECT_EQ(rewardsWhenCalledBack, 2u);  // after the prize went to the reward window
+    EXPECT_FALSE(mgr.rotateWnd()->IsAlive());
+    EXPECT_EQ(LuckySpinMgr::SpinsLeftToday(), 4);
+}
+
+TEST_F(LuckySpinTest, RewardBoxOffersTheVideoPrizeAndRefusesAnEmptyPrize) {
+    struct Case {
+        int prize, videoPrize, factor;
+    };
+    for (const Case& c : {Case{150, 300, 2}, Case{100, 200, 2}, Case{50, 150, 3}, Case{99, 199, 2}}) {
+        SpinBoxWnd box;
+        box.SetPrize(c.prize, {});
+        EXPECT_EQ(box.videoPrize(), c.videoPrize);
+        EXPECT_EQ(box.videoFactor(), c.factor);
+    }
+    MsgSender::SendInt2Cb(MsgID::RotateRewardWnd, 1, 0, [] {});
+    EXPECT_EQ(mgr.spinBoxWnd(), nullptr);
+    EXPECT_EQ(LogCount("a spin reward of 0 coins"), 1);
+}
+
+}  // namespace
+}  // namespace game::test
