@@ -1,5 +1,6 @@
 #pragma once
 // Public header of the economy: coins, experience, tasks, the star chest and the piggy bank.
+#include "economy/AchievementPanel.h"
 #include "economy/AchievementTipMgr.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyParts.h"
@@ -17,4 +18,6 @@
 #include "economy/TaskDataMgr.h"
 #include "economy/TaskListFormat.h"
 #include "economy/TaskMgr.h"
+#include "economy/TaskProgressBoxes.h"
+#include "economy/TaskWnd.h"
 #include "economy/spin/LuckySpinMgr.h"

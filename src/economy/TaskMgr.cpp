@@ -1,11 +1,15 @@
 #include "economy/TaskMgr.h"
 
+#include "economy/TaskWnd.h"
+
 namespace game {
 
 TaskMgr::TaskMgr() = default;
 TaskMgr::~TaskMgr() = default;
 
-void TaskMgr::RebuildOpenWindow() {}
+void TaskMgr::RebuildOpenWindow() {
+    if (window_ && window_->IsAlive()) window_->RebuildTasks();
+}
 
 void TaskMgr::InitMgr() {
     data_ = std::make_unique<TaskDataMgr>();
@@ -17,6 +21,13 @@ void TaskMgr::InitMgr() {
             data_->CompleteTask(progress->Type, progress->Value, progress->IsAdd);
         RebuildOpenWindow();
         return MsgRstInt::Zero();
+    });
+    RegisterHandler(MsgID::OpenTaskWnd, [this](IMessage& m) -> IMessageResult* {
+        const bool tab = dynamic_cast<MsgInt*>(&m) != nullptr;
+        if (!window_) window_ = std::make_unique<TaskWnd>(*data_);
+        window_->Open();
+        window_->ApplyOpenMode(tab);
+        return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::GetTaskRed,
                     [this](IMessage&) -> IMessageResult* { return MsgRstInt::Get(data_->_RedNum); });

@@ -8,6 +8,8 @@
 
 namespace game {
 
+class TaskWnd;
+
 class TaskMgr : public MessageReceiver, public IManager, public ITickable {
   public:
     static constexpr int kMinuteMs = 60000;
@@ -19,11 +21,14 @@ class TaskMgr : public MessageReceiver, public IManager, public ITickable {
     void OnUpdate(int elapsedMs) override;
 
     TaskDataMgr* Data() const { return data_.get(); }
+    // Null until first opened.
+    TaskWnd* Window() const { return window_.get(); }
 
   private:
     void RebuildOpenWindow();
 
     std::unique_ptr<TaskDataMgr> data_;
+    std::unique_ptr<TaskWnd> window_;
     int minuteMs_ = 0;
     int updateMs_ = 0;
 };
