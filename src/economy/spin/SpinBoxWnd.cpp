@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "economy/CoinMgr.h"
+#include "economy/EconomyParts.h"
 #include "ui/window/UiEffectSlots.h"
 
 namespace game {
@@ -13,19 +14,17 @@ constexpr int kRandomDir = 150;
 }  // namespace
 
 bool SpinBoxWnd::OnOpen() {
-    if (gui::GComponent* view = GetView()) {
-        UiEffectSlots::AddBlockEffects(view);
-        if (auto* claim = view->GetChildAs<gui::GButton>("_Claim")) claim->onClick().Add([this] { Claim(); });
-        if (auto* ads = view->GetChildAs<gui::GButton>("_LookAds"))
-            ads->onClick().Add([this] {
-                if (claimed_ || paying_) return;
-                MsgSender::ShowVideo([this](bool ok) {
-                    if (!ok || claimed_ || paying_) return;
-                    video_ = true;
-                    Claim();
-                });
-            });
-    }
+    gui::GComponent* view = GetView();
+    UiEffectSlots::AddBlockEffects(economy::ContentOf(view));
+    economy::OnClick(economy::Part<gui::GButton>(view, "_Claim"), [this] { Claim(); });
+    economy::OnClick(economy::Part<gui::GButton>(view, "_LookAds"), [this] {
+        if (claimed_ || paying_) return;
+        MsgSender::ShowVideo([this](bool ok) {
+            if (!ok || claimed_ || paying_) return;
+            video_ = true;
+            Claim();
+        });
+    });
     MsgSender::PlayClipSound("通用-礼包奖励1");
     return WindowBase::OnOpen();
 }
@@ -41,11 +40,12 @@ void SpinBoxWnd::SetPrize(int coins, MsgCallback onClosed) {
 }
 
 void SpinBoxWnd::RefreshTexts() {
+    SetTitle("奖励！");
     gui::GComponent* view = GetView();
     if (!view) return;
-    if (auto* coin = view->FindChild("_Coin")) coin->SetText(std::to_string(prize_));
-    if (auto* claim = view->FindChild("_Claim")) MText(*claim, "领取");
-    if (auto* ads = view->FindChild("_LookAds")) MTextFormat(*ads, "领取 x{0}", videoFactor());
+    if (auto* coin = economy::Find(view, "_Coin")) coin->SetText(std::to_string(prize_));
+    if (auto* claim = economy::Find(view, "_Claim")) MText(*claim, "领取");
+    if (auto* ads = economy::Find(view, "_LookAds")) MTextFormat(*ads, "领取 x{0}", videoFactor());
 }
 
 void SpinBoxWnd::Claim() {
@@ -54,17 +54,12 @@ void SpinBoxWnd::Claim() {
     // Input stays off from the first pay, so nothing can pay this prize a second time.
     BlockInput();
     const int amount = video_ ? videoPrize_ : prize_;
-    gui::GComponent* view = GetView();
-    gui::GObject* from = view ? view->FindChild("_Coin") : nullptr;
-    const Vector2 start = from ? Vector2{from->RootCenter().x, from->RootCenter().y} : CoinIconPos;
-    MsgSender::PlayLoopBeizer(
-        start, CoinIconPos,
-        [this, amount] {
-            MsgSender::InCome(amount);
-            claimed_ = true;
-            Close();
-        },
-        CoinIcon.get(), kCoinScale, "ui://Game/frame_coin", kFlyingCoins, kRandomDir);
+    economy::FlyCoins(*this, economy::FlightStart(economy::Find(GetView(), "_Coin")), kCoinScale,
+                      kFlyingCoins, kRandomDir, [this, amount] {
+                          MsgSender::InCome(amount);
+                          claimed_ = true;
+                          Close();
+                      });
 }
 
 bool SpinBoxWnd::OnClose() {
