@@ -8,6 +8,7 @@
 #include "data/PlayerPrefsMgr.h"
 #include "dice/Dice.h"
 #include "gui/Gui.h"
+#include "hexa/Hexa.h"
 #include "platform/Platform.h"
 #include "ui/Ui.h"
 
@@ -91,7 +92,39 @@ nlohmann::json DumpDice() {
               {"daily", game::DiceRunState::Status == game::GAME_STATUS::DAILY}}}};
 }
 
+std::string DumpHexa() {
+    nlohmann::json cells = nlohmann::json::object();
+    for (int key = 1; key <= game::HexaBoard::kCells; ++key)
+        if (game::UIGrid* g = game::HexaBoard::TryGetBlock(key))
+            cells[std::to_string(key)] = {g->Num, static_cast<int>(g->_BLOCK_MODE)};
+    nlohmann::json piece = nullptr;
+    if (const game::BlockData* p = game::BlockGenerator::CurrentPiece)
+        piece = {{"single", p->IsSingle},
+                 {"a", p->NumA},
+                 {"b", p->NumB},
+                 {"rotation", static_cast<int>(p->Rotation)},
+                 {"kind", static_cast<int>(p->Kind)}};
+    return Json({{"hexa",
+                  {{"cells", cells},
+                   {"piece", piece},
+                   {"score", game::HexaRunState::Score()},
+                   {"best", game::HexaRunState::Best()},
+                   {"today", game::HexaRunState::TodayBest()},
+                   {"live", game::HexaRunState::Lives()},
+                   {"stars", game::HexaRunState::Stars()},
+                   {"deleteNum", game::HexaRunState::DeleteCount()},
+                   {"runCount", game::HexaRunState::RunCount},
+                   {"tutorial", game::BlockGenerator::TutorialActive},
+                   {"tutorialStep", game::HexaTutorial::StepCount()},
+                   {"inputLocked", game::BlockGenerator::InputLocked},
+                   {"chainsPending", game::HexaBoard::ChainsPending}}}});
+}
+
 bool DumpMode(const std::string& mode, std::string& out, std::string& error) {
+    if (mode == "hexa") {
+        out = DumpHexa();
+        return true;
+    }
     if (mode == "dice") {
         out = Json(DumpDice());
         return true;

@@ -2,6 +2,7 @@
 
 #include "dice/Dice.h"
 #include "economy/Economy.h"
+#include "hexa/Hexa.h"
 #include "ranking/Ranking.h"
 #include "services/Services.h"
 #include "ui/Ui.h"
@@ -65,7 +66,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Slot<game::ExpMgr>("ExpMgr"),
         Slot<game::DiceManager>("DiceManager"),
         Slot<game::DiceWindowManager>("DiceWindowManager"),
-        Pending("HexaManager"),
+        Slot<game::HexaManager>("HexaManager"),
     };
     return c;
 }

@@ -1,7 +1,5 @@
 #pragma once
 // Opens the pause window of the mode that paused: kind 0 the hexa mode's, kind 1 the dice mode's.
-// The two windows belong to their modes, which are not part of this build yet: a pause of either
-// kind is logged and shows nothing, so the mode simply stays paused until Play.
 #include <memory>
 
 #include "core/Core.h"
@@ -9,17 +7,23 @@
 
 namespace game {
 
+class PauseWnd;
+
 class PauseWndMgr : public MessageReceiver, public IManager {
   public:
     static constexpr int kHexaPause = 0;
     static constexpr int kDicePause = 1;
 
+    PauseWndMgr();
+    ~PauseWndMgr() override;
     void InitMgr() override;
+    PauseWnd* hexaPause() const { return hexaPause_.get(); }
 
   private:
     IMessageResult* OnOpenPauseWnd(int kind);
 
     std::unique_ptr<WindowBase> dicePause_;
+    std::unique_ptr<PauseWnd> hexaPause_;
 };
 
 }  // namespace game
