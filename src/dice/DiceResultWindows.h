@@ -2,10 +2,9 @@
 // The dice mode's windows around a run: start, no move, continue, new best, result and pause.
 #include "core/Core.h"
 #include "ui/window/WindowBase.h"
+#include "ui/window/WindowResult.h"
 
 namespace game {
-
-enum class WindowResult { NONE = 0, HOME = 1, Theme = 2, RESTART = 3, CONTINUE = 4 };
 
 // The start window: the best score to beat; a touch closes it.
 class DiceTargetWindow : public WindowBase {

@@ -147,13 +147,13 @@ TEST(CommandLine, HelpVersionAndUnknownOptions) {
 TEST(Script, BadLinesAreReportedAndTheRunGoesOn) {
     auto dir = FreshDir("badscript");
     auto r = RunGame(HeadlessArgs(dir),
-                     "jump 1 2\nwait soon\nsend NoSuchMessage\npref K\ndump dice\n"
+                     "jump 1 2\nwait soon\nsend NoSuchMessage\npref K\ndump frobs\n"
                      "pref K 3\ndump prefs\nquit\n");
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.err.find("script:1: unknown command jump"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("script:2:"), std::string::npos);
     EXPECT_NE(r.err.find("script:3: unknown message NoSuchMessage"), std::string::npos);
-    EXPECT_NE(r.err.find("script:5: dump dice: not available yet"), std::string::npos);
+    EXPECT_NE(r.err.find("script:5: unknown dump frobs"), std::string::npos);
     EXPECT_EQ(DumpOf(r.Lines("DUMP ").at(0))["prefs"]["K"], 3);
 }
 

@@ -3,7 +3,7 @@
 // 600 for the run's first, second and third continue), against a 10 s countdown that stands still
 // while the shop is open. Going on runs the revive clearing; declining or running out ends the run.
 #include "hexa/windows/HexaWindow.h"
-#include "hexa/windows/WindowResult.h"
+#include "ui/window/WindowResult.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hexa mode's end-of-run, praise and reward windows.
 #include "hexa/windows/HexaWindow.h"
-#include "hexa/windows/WindowResult.h"
+#include "ui/window/WindowResult.h"
 
 namespace game {
 

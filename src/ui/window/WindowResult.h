@@ -1,5 +1,5 @@
 #pragma once
-// The outcome a continue or pause window keeps until it closes.
+// The outcome a continue, pause or result window of either mode keeps until it closes.
 
 namespace game {
 
