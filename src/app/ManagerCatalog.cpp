@@ -54,7 +54,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         AchievementTips(),
         Slot<game::GameServicesHolder>("GameServicesHolder"),
         Pending("ThemeMgr"),
-        Pending("ChallengeMgr"),
+        Slot<game::ChallengeMgr>("ChallengeMgr"),
         Slot<game::ExitWndMgr>("ExitWndMgr"),
         Slot<game::StopWndMgr>("StopWndMgr"),
         Slot<game::LuckySpinMgr>("LuckySpinMgr"),

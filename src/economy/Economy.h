@@ -2,6 +2,8 @@
 // Public header of the economy: coins, experience, tasks, the star chest and the piggy bank.
 #include "economy/AchievementPanel.h"
 #include "economy/AchievementTipMgr.h"
+#include "economy/ChallengeMgr.h"
+#include "economy/ChallengeWnd.h"
 #include "economy/CoinMgr.h"
 #include "economy/EconomyParts.h"
 #include "economy/ExpMgr.h"
