@@ -9,7 +9,7 @@ const char* Usage() {
     return "usage: mergeduo [--headless] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--lang "
            "NAME]\n"
            "                [--pref KEY=INT | --pref KEY=\"TEXT\"]... [--script FILE|-] [--record FILE]\n"
-           "                [--bench bus|ui|spin] [--gallery] [--help] [--version]\n";
+           "                [--bench bus|ui|spin|dice [--runs N]] [--gallery] [--help] [--version]\n";
 }
 
 namespace {
@@ -104,10 +104,20 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             if (!value(o.record)) break;
         } else if (arg == "--bench") {
             if (!value(o.bench)) break;
-            if (o.bench != "bus" && o.bench != "ui" && o.bench != "spin") {
-                result.error = "unknown benchmark \"" + o.bench + "\" (bus, ui, spin)";
+            if (o.bench != "bus" && o.bench != "ui" && o.bench != "spin" && o.bench != "dice") {
+                result.error = "unknown benchmark \"" + o.bench + "\" (bus, ui, spin, dice)";
                 break;
             }
+        } else if (arg == "--runs") {
+            std::string v;
+            if (!value(v)) break;
+            char* end = nullptr;
+            const long n = std::strtol(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || n < 1 || n > 10000000) {
+                result.error = "--runs needs a number of runs from 1, got \"" + v + "\"";
+                break;
+            }
+            o.runs = static_cast<int>(n);
         } else {
             result.error = "unknown option " + arg;
             break;

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,6 +13,7 @@
 
 #include "app/BusBenchmark.h"
 #include "app/CommandLine.h"
+#include "app/DiceBenchmark.h"
 #include "app/Gallery.h"
 #include "app/InputRecorder.h"
 #include "app/ManagerCatalog.h"
@@ -91,6 +93,9 @@ void ApplyPrefs(const Options& o) {
 
 }  // namespace
 
+// Starts the game with the parsed options and runs it to the end.
+int RunGameWith(const Options& o);
+
 int RunProgram(int argc, char** argv) {
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
@@ -110,7 +115,23 @@ int RunProgram(int argc, char** argv) {
     if (o.bench == "bus") return RunBusBenchmark();
     if (o.bench == "ui") return RunUiBenchmark();
     if (o.bench == "spin") return RunSpinBenchmark();
+    if (o.bench == "dice" && o.runs > 0) return RunDiceBalance(o.runs, o.seed ? *o.seed : 1);
+    Options benchOptions;
+    if (o.bench == "dice") {
+        // The whole game, headless, on a scratch data folder.
+        benchOptions = o;
+        benchOptions.headless = true;
+        benchOptions.dataDir =
+            (std::filesystem::temp_directory_path() / ("mergeduo-dicebench-" + std::to_string(getpid())))
+                .string();
+        std::filesystem::remove_all(benchOptions.dataDir);
+        if (!benchOptions.seed) benchOptions.seed = 1;
+    }
+    const Options& run = o.bench == "dice" ? benchOptions : o;
+    return RunGameWith(run);
+}
 
+int RunGameWith(const Options& o) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
@@ -179,7 +200,9 @@ int RunProgram(int argc, char** argv) {
     if (o.gallery) BuildGallery();
 
     int exitCode = 0;
-    if (!o.script.empty()) {
+    if (o.bench == "dice") {
+        exitCode = RunDiceFrameBenchmark(app);
+    } else if (!o.script.empty()) {
         ScriptRunner runner;
         std::ifstream file;
         std::istream* in = &std::cin;

@@ -175,6 +175,7 @@ void DiceMerge::PlayEffect() {
         ++i;
     }
     const int size = static_cast<int>(Group.size());
+    ++MergesTotal;
     const int points = size * (1 << (face - 1)) + 2;
     DiceRunState::MergedCount += size;
     DiceRunState::AddScore(points);

@@ -1,6 +1,7 @@
 #pragma once
 // The merge engine (search, one merge, chains), the board analysis the dealer relies on, and the
 // end-of-move and end-of-run steps.
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -33,6 +34,8 @@ class DiceMerge {
     static inline UIDiceGrid* Landing = nullptr;
     // Searches scheduled and not yet run, and chains still going (0 = the board is at rest).
     static inline int PendingSteps = 0;
+    // Merges made since the process started (benchmarks and balance figures).
+    static inline int64_t MergesTotal = 0;
 
   private:
     static inline std::vector<UIDiceGrid*> scratch_;

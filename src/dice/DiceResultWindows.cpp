@@ -10,19 +10,27 @@
 namespace game {
 namespace {
 
+// A part of the window: its own child, or a child of its "_Content".
+gui::GObject* Find(gui::GComponent* view, std::string_view name) {
+    if (!view) return nullptr;
+    if (gui::GObject* o = view->FindChild(name)) return o;
+    auto* content = dynamic_cast<gui::GComponent*>(view->FindChild("_Content"));
+    return content ? content->FindChild(name) : nullptr;
+}
+
 void OnClick(gui::GComponent* view, const char* name, std::function<void()> act) {
     if (!view) return;
-    if (auto* o = view->GetChild(name)) o->onClick().Add(std::move(act));
+    if (auto* o = Find(view, name)) o->onClick().Add(std::move(act));
 }
 
 void Text(gui::GComponent* view, const char* name, const std::string& text) {
     if (!view) return;
-    if (auto* o = view->GetChild(name)) o->SetText(text);
+    if (auto* o = Find(view, name)) o->SetText(text);
 }
 
 void Localised(gui::GComponent* view, const char* name, const char* key) {
     if (!view) return;
-    if (auto* o = view->FindChild(name)) MText(*o, key);
+    if (auto* o = Find(view, name)) MText(*o, key);
 }
 
 }  // namespace
@@ -198,7 +206,7 @@ bool DiceGameOverWindow::OnOpen() {
     DiceRunState::RunsThisStart += 1;
     gui::GComponent* view = GetView();
     const int score = DiceRunState::Score();
-    if (auto* bar = view->GetChildAs<gui::GProgressBar>("_Score")) {
+    if (auto* bar = dynamic_cast<gui::GProgressBar*>(Find(view, "_Score"))) {
         bar->SetMax(static_cast<float>(std::max(score, 1)));
         bar->SetValue(0);
         UiRef<gui::GProgressBar> ref = bar;
@@ -215,7 +223,7 @@ bool DiceGameOverWindow::OnOpen() {
     OnClick(view, "_Continue", [this] { Close(); });
     Text(view, "_Best", std::to_string(DiceRunState::Best()));
     OnClick(view, "_LookAds", [this] { Video(); });
-    if (auto* ads = view->GetChildAs<gui::GComponent>("_LookAds")) {
+    if (auto* ads = dynamic_cast<gui::GComponent*>(Find(view, "_LookAds"))) {
         if (auto* n = ads->GetChild("_CoinNum")) n->SetText(std::to_string(kVideoCoins + coins_));
     }
     Text(view, "_CoinLabel", std::to_string(coins_));
@@ -225,22 +233,25 @@ bool DiceGameOverWindow::OnOpen() {
 void DiceGameOverWindow::RefreshTexts() {
     gui::GComponent* view = GetView();
     if (!view) return;
-    if (auto* title = view->GetChild("_Title"))
+    if (auto* title = Find(view, "_Title"))
         title->SetText(" <img src='ui://Game/点点'/> " + LocalizedText("得分[大]") +
                        " <img src='ui://Game/点点'/> ");
     Localised(view, "_BestLab", "最高分");
-    Localised(view, "_LookAdsLab", "免费[大]");
+    Localised(view, "_LookAds", "免费[大]");
+    Localised(view, "_Continue", "继续[大]");
 }
 
 void DiceGameOverWindow::NewBestCheck() {
     gui::GComponent* view = GetView();
     if (!view || DiceRunState::Score() < DiceRunState::Best()) return;
-    auto* tran = view->GetTransition("tran");
+    auto* content = dynamic_cast<gui::GComponent*>(Find(view, "_Content"));
+    gui::Transition* tran = view->FindTransition("tran");
+    if (!tran && content) tran = content->FindTransition("tran");
     auto done = [this] {
         MsgSender::PlayClipSound("通用-奖杯砸落");
         MsgSender::PlayClipSound("通用-结束后有新记录");
         if (gui::GComponent* v = GetView())
-            if (auto* root = v->GetChildAs<gui::GGraph>("_Root")) root->SetEffect("Box/star_tx");
+            if (auto* root = dynamic_cast<gui::GGraph*>(Find(v, "_Root"))) root->SetEffect("Box/star_tx");
     };
     if (tran)
         tran->Play(done);
@@ -261,7 +272,7 @@ void DiceGameOverWindow::Close() {
     closing_ = true;
     gui::GComponent* view = GetView();
     Vector2 from = AppParam::offxy;
-    if (auto* coin = view->FindChild("_ImageCoin")) {
+    if (auto* coin = Find(view, "_ImageCoin")) {
         const gui::Vec2 c = coin->RootCenter();
         from = {c.x, c.y};
     }
@@ -303,6 +314,15 @@ bool DicePauseWindow::OnOpen() {
     return WindowBase::OnOpen();
 }
 
+void DicePauseWindow::RefreshTexts() {
+    gui::GComponent* view = GetView();
+    Localised(view, "_SoundRow", "声音");
+    Localised(view, "_MusicRow", "音乐");
+    Localised(view, "_RankBtn", "排行榜");
+    Localised(view, "_HomeBtn", "主页[大]");
+    Localised(view, "_ReplayBtn", "重新开始[大]");
+}
+
 void DicePauseWindow::Home() {
     result_ = WindowResult::HOME;
     Close();
@@ -316,7 +336,7 @@ void DicePauseWindow::Restart() {
 namespace {
 
 void BindSwitch(gui::GComponent* view, const char* name, MsgID query, MsgID change) {
-    auto* button = view ? view->GetChildAs<gui::GButton>(name) : nullptr;
+    auto* button = view ? dynamic_cast<gui::GButton*>(Find(view, name)) : nullptr;
     if (!button) return;
     IMessageResult* on = MsgSender::SendNil(query);
     button->SetSelected(on ? on->AsBool() : true);

@@ -92,6 +92,7 @@ class DicePauseWindow : public WindowBase {
     uint8_t GetBannerMode() override { return 6; }
     bool OnOpen() override;
     bool OnClose() override;
+    void RefreshTexts() override;
     virtual void Home();
     virtual void Restart();
     virtual void BindSoundButton();
