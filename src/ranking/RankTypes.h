@@ -15,8 +15,8 @@ enum class StartKind { TopScores = 1, PlayerCentered = 2 };
 enum class TimeSpan { Daily = 1, Weekly = 2, AllTime = 3 };
 
 // The leaderboard of the dice mode's best score and of the hexagon mode's.
-inline constexpr const char* kDiceLeaderboardId = "board_dice_best";
-inline constexpr const char* kHexaLeaderboardId = "board_hexa_best";
+inline constexpr const char* kDiceLeaderboardId = "leaderboard_dice";
+inline constexpr const char* kHexaLeaderboardId = "hexa_best_score";
 
 struct LeaderboardEntry {
     int64_t value = 0;
