@@ -38,9 +38,11 @@ std::set<int>& Ids() {
             bad = true;
         start = end + 1;
     }
-    if (bad)
-        platform::Log::Warn(std::string("game service: unreadable entries in ") +
-                            AchievementMap::kReportedKey);
+    if (bad) {
+        std::string line = "game service: unreadable entries in ";
+        line += AchievementMap::kReportedKey;
+        platform::Log::Warn(line);
+    }
     return r.ids;
 }
 

@@ -30,3 +30,16 @@ TEST_F(RankingTest, AchievementTipsReachTheGameServiceOnce) {
 
 }  // namespace
 }  // namespace game::test
+
+// The hexagon mode reports its best to the board the rank manager holds.
+#include "hexa/HexaRunState.h"
+
+namespace game::test {
+namespace {
+
+TEST(LeaderboardIds, TheHexaModeReportsToAKnownBoard) {
+    EXPECT_STREQ(HexaRunState::kLeaderboardId, kHexaLeaderboardId);
+}
+
+}  // namespace
+}  // namespace game::test
