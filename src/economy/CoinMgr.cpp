@@ -12,6 +12,8 @@
 #include "economy/OnlineTimer.h"
 #include "economy/PigWnd.h"
 #include "economy/ShopWnd.h"
+#include "economy/gifts/SignIn.h"
+#include "economy/gifts/SignWnd.h"
 #include "platform/Platform.h"
 
 namespace game {
@@ -102,7 +104,8 @@ void CoinMgr::InitMgr() {
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::OpenSignWnd, [this](IMessage&) -> IMessageResult* {
-        LogMissingWindowOnce("sign-in window", signLogged_);
+        if (!sign_) sign_ = std::make_unique<SignWnd>();
+        sign_->Open();
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::OpenNewPlayer, [this](IMessage&) -> IMessageResult* {
@@ -113,9 +116,8 @@ void CoinMgr::InitMgr() {
         LogMissingWindowOnce("free gift window", freeGiftLogged_);
         return MsgRstInt::Done();
     });
-    RegisterHandler(MsgID::IsSignDay, [](IMessage&) -> IMessageResult* {
-        return MsgRstBool::Get(PlayerPrefsMgr::GetInt(kSignDayKey, 0) != TimeUtil::Today().dayOfYear);
-    });
+    RegisterHandler(MsgID::IsSignDay,
+                    [](IMessage&) -> IMessageResult* { return MsgRstBool::Get(SignIn::IsSignDay()); });
     RegisterHandler<MsgInt>(MsgID::AddPig, [this](MsgInt& m) -> IMessageResult* {
         AddPig(m.Value);
         return nullptr;

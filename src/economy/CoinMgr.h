@@ -14,6 +14,7 @@ class FreeCoinsWnd;
 class FreeCoinsWndA;
 class OnlineBoxWnd;
 class PigWnd;
+class SignWnd;
 
 class CoinMgr : public MessageReceiver, public IManager {
   public:
@@ -54,6 +55,7 @@ class CoinMgr : public MessageReceiver, public IManager {
     FreeCoinsWndA* FreeCoinsMeter() const { return freeCoinsA_.get(); }
     OnlineBoxWnd* OnlineBox() const { return online_.get(); }
     PigWnd* PigWindow() const { return pigWnd_.get(); }
+    SignWnd* Sign() const { return sign_.get(); }
 
   private:
     void RegisterWindowHandlers();
@@ -72,7 +74,7 @@ class CoinMgr : public MessageReceiver, public IManager {
     std::unique_ptr<FreeCoinsWndA> freeCoinsA_;
     std::unique_ptr<OnlineBoxWnd> online_;
     std::unique_ptr<PigWnd> pigWnd_;
-    bool signLogged_ = false;
+    std::unique_ptr<SignWnd> sign_;
     bool newPlayerLogged_ = false;
     bool freeGiftLogged_ = false;
 };

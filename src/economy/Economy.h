@@ -22,4 +22,6 @@
 #include "economy/TaskMgr.h"
 #include "economy/TaskProgressBoxes.h"
 #include "economy/TaskWnd.h"
+#include "economy/gifts/SignIn.h"
+#include "economy/gifts/SignWnd.h"
 #include "economy/spin/LuckySpinMgr.h"

@@ -118,7 +118,7 @@ TEST_F(CoinMgrTest, BeginnerPackDeadlineIsADayOfApplicationTimeAheadAtEveryStart
 TEST_F(CoinMgrTest, SignDayIsOpenUntilTodaysClaimIsSaved) {
     coins.InitMgr();
     EXPECT_TRUE(MsgSender::SendNil(MsgID::IsSignDay)->AsBool());
-    PlayerPrefsMgr::SetInt("_SignDay", 69);
+    PlayerPrefsMgr::SetInt("_SignDay", 20522);  // 10 March 2026 as a day number
     EXPECT_FALSE(MsgSender::SendNil(MsgID::IsSignDay)->AsBool());
     SetLocalNow(2026, 3, 11);
     EXPECT_TRUE(MsgSender::SendNil(MsgID::IsSignDay)->AsBool());
@@ -127,11 +127,9 @@ TEST_F(CoinMgrTest, SignDayIsOpenUntilTodaysClaimIsSaved) {
 TEST_F(CoinMgrTest, WindowsOfLaterFeaturesAreAnsweredAndLoggedOnce) {
     coins.InitMgr();
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(MsgSender::SendNil(MsgID::OpenSignWnd)->AsInt(), 1);
         MsgSender::SendCallBackBool(MsgID::OpenNewPlayer, [](bool) {});
         MsgSender::SendNil(MsgID::OpenFreeGift);
     }
-    EXPECT_EQ(LogCount("sign-in window"), 1);
     EXPECT_EQ(LogCount("new-player pack window"), 1);
     EXPECT_EQ(LogCount("free gift window"), 1);
 }
