@@ -64,6 +64,14 @@ void InputRecorder::OnInput(const platform::InputEvent& event) {
             WaitUntilNow();
             out_ << "key back\n";
             break;
+        case Kind::Rotate:
+            WaitUntilNow();
+            out_ << "key rotate\n";
+            break;
+        case Kind::Pause:
+            WaitUntilNow();
+            out_ << "key pause\n";
+            break;
         case Kind::Focus:
             WaitUntilNow();
             out_ << "focus " << (event.focused ? 1 : 0) << "\n";

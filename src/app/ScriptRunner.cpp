@@ -167,8 +167,14 @@ bool ScriptRunner::RunLine(const std::string& line) {
         return Input(static_cast<int>(InputEvent::Kind::Release), x2, y2);
     }
     if (cmd == "key") {
-        if (argc != 1 || w[1] != "back") return Fail("key needs: key back");
-        return Input(static_cast<int>(InputEvent::Kind::Back), 0, 0);
+        static const std::pair<std::string_view, InputEvent::Kind> kKeys[] = {
+            {"back", InputEvent::Kind::Back},
+            {"rotate", InputEvent::Kind::Rotate},
+            {"pause", InputEvent::Kind::Pause},
+        };
+        for (const auto& [name, kind] : kKeys)
+            if (argc == 1 && w[1] == name) return Input(static_cast<int>(kind), 0, 0);
+        return Fail("key needs: key back | key rotate | key pause");
     }
     if (cmd == "focus") {
         if (argc != 1 || (w[1] != "0" && w[1] != "1")) return Fail("focus needs: focus 0 | focus 1");

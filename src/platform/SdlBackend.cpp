@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/App.h"
+#include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -25,21 +29,61 @@ void FitWindowSize(const AppConfig& config, int& w, int& h) {
     }
 }
 
+constexpr int kMinWindowHeight = 160;
+
+// Where the last run left the window, if that still fits one of today's displays.
+std::optional<WindowPlacement> SavedPlacement() {
+    std::optional<WindowPlacement> saved =
+        WindowPlacement::FromText(KeyValueStore::Instance().GetString(WindowPlacement::kSettingKey));
+    if (!saved) return std::nullopt;
+    std::vector<WindowRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect b;
+        if (SDL_GetDisplayBounds(i, &b) == 0) displays.push_back({b.x, b.y, b.w, b.h});
+    }
+    std::optional<WindowRect> rect = WindowPlacement::Usable(saved->rect, displays, kMinWindowHeight);
+    if (!rect) return std::nullopt;
+    saved->rect = *rect;
+    return saved;
+}
+
+// The game's mark for desktops that show a window's own icon.
+void SetWindowIcon(SDL_Window* window) {
+    std::optional<std::filesystem::path> svg = Resources::Find("Icon/mergeduo", {".svg"});
+    SDL_RWops* rw = svg ? SDL_RWFromFile(svg->c_str(), "rb") : nullptr;
+    if (!rw) return;
+    if (SDL_Surface* icon = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
+        SDL_SetWindowIcon(window, icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_RWclose(rw);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const AppConfig& config, std::string& error) {
     // One finger is the pointer; we read touches ourselves, so SDL must not turn mice into touches.
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // Desktops match the window to the desktop entry by these names.
+    SDL_SetHint("SDL_VIDEO_X11_WMCLASS", "mergeduo");
+    SDL_SetHint("SDL_VIDEO_WAYLAND_WMCLASS", "io.github.mergeduo.MergeDuo");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("SDL video init failed: ") + SDL_GetError();
         return nullptr;
     }
     int w = 0, h = 0;
     FitWindowSize(config, w, h);
+    int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED;
+    std::optional<WindowPlacement> saved = SavedPlacement();
+    if (saved) {
+        x = saved->rect.x;
+        y = saved->rect.y;
+        w = saved->rect.w;
+        h = saved->rect.h;
+    }
     SDL_Window* window =
-        SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        SDL_CreateWindow(config.title.c_str(), x, y, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot create the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -59,6 +103,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const AppConfig& config, std::str
     }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
+    SDL_SetWindowMinimumSize(window, kMinWindowHeight * App::kCanvasWidth / App::kCanvasHeight,
+                             kMinWindowHeight);
+    SetWindowIcon(window);
 
     SDL_DisplayMode mode{};
     int display = SDL_GetWindowDisplayIndex(window);
@@ -70,8 +117,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const AppConfig& config, std::str
     Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
               info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : "") + ", " +
               std::to_string(refresh) + " Hz");
-    return std::unique_ptr<SdlBackend>(
+    auto backend = std::unique_ptr<SdlBackend>(
         new SdlBackend(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+    if (saved && saved->fullScreen) backend->ToggleFullScreen();
+    return backend;
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
@@ -80,10 +129,15 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync)
       vsync_(vsync),
       frequency_(SDL_GetPerformanceFrequency()),
       startTicks_(SDL_GetPerformanceCounter()) {
+    SDL_GetWindowPosition(window_, &placement_.rect.x, &placement_.rect.y);
+    SDL_GetWindowSize(window_, &placement_.rect.w, &placement_.rect.h);
     UpdateCanvasRect();
 }
 
 SdlBackend::~SdlBackend() {
+    // The next run opens the window where the player left it (the store is written on quit).
+    KeyValueStore::Instance().SetString(WindowPlacement::kSettingKey, placement_.ToText());
+    KeyValueStore::Instance().Commit();
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -99,6 +153,24 @@ void SdlBackend::BeginFrame(int64_t) {
     Time::BeginFrame(Seconds(now - startTicks_ - suspended), Seconds(now - startTicks_));
     // Cheap, and catches size changes that arrive without an event (display moves, DPI changes).
     UpdateCanvasRect();
+}
+
+void SdlBackend::ToggleFullScreen() {
+    bool full = !placement_.fullScreen;
+    if (SDL_SetWindowFullscreen(window_, full ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        Log::Warn(std::string("Cannot change full screen: ") + SDL_GetError());
+        return;
+    }
+    placement_.fullScreen = full;
+    UpdateCanvasRect();
+}
+
+void SdlBackend::RememberWindowedRect() {
+    // Full screen and maximised sizes belong to the desktop, not to the player's window.
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+        return;
+    SDL_GetWindowPosition(window_, &placement_.rect.x, &placement_.rect.y);
+    SDL_GetWindowSize(window_, &placement_.rect.w, &placement_.rect.h);
 }
 
 void SdlBackend::UpdateCanvasRect() {
@@ -171,6 +243,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED:
                         UpdateCanvasRect();
+                        RememberWindowedRect();
+                        break;
+                    case SDL_WINDOWEVENT_MOVED:
+                        RememberWindowedRect();
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: {
                         InputEvent focus{InputEvent::Kind::Focus};
@@ -195,11 +271,33 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                 }
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK))
-                    out.push_back(InputEvent{InputEvent::Kind::Back});
+                if (e.key.repeat) break;
+                switch (e.key.keysym.sym) {
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK:
+                        out.push_back(InputEvent{InputEvent::Kind::Back});
+                        break;
+                    case SDLK_r:
+                        out.push_back(InputEvent{InputEvent::Kind::Rotate});
+                        break;
+                    case SDLK_SPACE:
+                    case SDLK_p:
+                        out.push_back(InputEvent{InputEvent::Kind::Pause});
+                        break;
+                    case SDLK_F11:
+                        ToggleFullScreen();
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+                if (e.button.which == SDL_TOUCH_MOUSEID) break;
+                if (e.button.button == SDL_BUTTON_RIGHT) {
+                    out.push_back(InputEvent{InputEvent::Kind::Rotate});
+                    break;
+                }
+                if (e.button.button != SDL_BUTTON_LEFT) break;
                 if (pointer_ != PointerOwner::None) break;
                 pointer_ = PointerOwner::Mouse;
                 emit(

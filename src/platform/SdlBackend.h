@@ -1,12 +1,14 @@
 #pragma once
 // Private to the platform layer: a real window with a vsync renderer, the canvas letterboxed to
-// keep 720:1280, mouse and the first finger as the one pointer.
+// keep 720:1280, mouse and the first finger as the one pointer, the play keys, F11 for full screen,
+// and the window's size and position remembered between runs.
 #include <SDL.h>
 
 #include <memory>
 #include <string>
 
 #include "platform/AppBackend.h"
+#include "platform/WindowPlacement.h"
 
 namespace platform {
 
@@ -33,6 +35,9 @@ class SdlBackend : public AppBackend {
   private:
     SdlBackend(SDL_Window* window, SDL_Renderer* renderer, bool vsync);
     void UpdateCanvasRect();
+    // F11; the saved placement may start the window full screen.
+    void ToggleFullScreen();
+    void RememberWindowedRect();
     // Window point or normalised touch position -> design canvas.
     InputEvent Pointer(InputEvent::Kind kind, float pixelX, float pixelY) const;
     float WindowToPixelX(int x) const;
@@ -44,6 +49,7 @@ class SdlBackend : public AppBackend {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     bool vsync_;
+    WindowPlacement placement_;    // saved on close
     SDL_Rect canvas_{0, 0, 0, 0};  // letterboxed canvas in renderer pixels
     PointerOwner pointer_ = PointerOwner::None;
     SDL_FingerID finger_ = 0;

@@ -5,5 +5,6 @@
 #include "ui/settings/Settings.h"
 #include "ui/widgets/Widgets.h"
 #include "ui/window/LayerUtil.h"
+#include "ui/window/PlayKeys.h"
 #include "ui/window/UiEffectSlots.h"
 #include "ui/window/WindowBase.h"

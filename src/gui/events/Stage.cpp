@@ -12,7 +12,10 @@ Stage& Stage::inst() {
     return *stage;
 }
 
-Stage::Stage() : backKey_(std::make_shared<EventListener>()) {}
+Stage::Stage()
+    : backKey_(std::make_shared<EventListener>()),
+      rotateKey_(std::make_shared<EventListener>()),
+      pauseKey_(std::make_shared<EventListener>()) {}
 
 void Stage::Bubble(GObject* from, EventType type, EventContext& context) {
     if (!from) return;
@@ -63,6 +66,16 @@ void Stage::HandleInput(const platform::InputEvent& event) {
         case Kind::Back: {
             EventContext ctx(EventType::Click, nullptr);
             backKey_->Call(ctx);
+            break;
+        }
+        case Kind::Rotate: {
+            EventContext ctx(EventType::Click, nullptr);
+            rotateKey_->Call(ctx);
+            break;
+        }
+        case Kind::Pause: {
+            EventContext ctx(EventType::Click, nullptr);
+            pauseKey_->Call(ctx);
             break;
         }
         default:

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the platform's pointer events into UI events: hit test, touch begin/move/end and click
 // bubbling from the touched object to its ancestors, the click-versus-drag threshold, dragging of
-// draggable objects, the number of fingers down and the back key.
+// draggable objects, the number of fingers down, the back key and the play keys.
 #include <memory>
 
 #include "gui/events/EventListener.h"
@@ -29,6 +29,9 @@ class Stage {
     bool touchEnabled() const { return touchEnabled_; }
     void SetTouchEnabled(bool enabled);
     EventListener& onBackKey() { return *backKey_; }
+    // The play screens' keys (R or a right click; Space or P); game code decides who answers.
+    EventListener& onRotateKey() { return *rotateKey_; }
+    EventListener& onPauseKey() { return *pauseKey_; }
 
     // Dragging (GObject::StartDrag / StopDrag use these).
     void StartDrag(GObject* object, int touchId);
@@ -63,6 +66,8 @@ class Stage {
     bool touchEnabled_ = true;
     float sensitivity_ = 10;
     std::shared_ptr<EventListener> backKey_;
+    std::shared_ptr<EventListener> rotateKey_;
+    std::shared_ptr<EventListener> pauseKey_;
 };
 
 }  // namespace gui
