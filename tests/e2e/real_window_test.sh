@@ -94,6 +94,14 @@ size() {
   eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(WIDTH|HEIGHT)=')"
   echo "${WIDTH}x${HEIGHT}"
 }
+# wait_size WID SIZE: true once the window has that size (the window manager answers in its time).
+wait_size() {
+  for _ in $(seq 100); do
+    [[ $(size "$1") == "$2" ]] && return 0
+    sleep 0.05
+  done
+  return 1
+}
 # press_near N X Y: the Nth recorded press is within 10 design units of (X, Y).
 press_near() {
   local press
@@ -115,8 +123,7 @@ sleep 1
 
 # A landscape window: the portrait canvas is letterboxed in the middle, and clicks still land on it.
 xdotool windowsize "$wid" 900 700
-sleep 0.5
-[[ $(size "$wid") == 900x700 ]] || { echo "e2e: the window was not resized: $(size "$wid")"; exit 1; }
+wait_size "$wid" 900x700 || { echo "e2e: the window was not resized: $(size "$wid")"; exit 1; }
 xdotool mousemove --window "$wid" 450 350 click 1
 sleep 0.2
 xdotool mousemove --window "$wid" 450 175 click 1
@@ -124,11 +131,9 @@ sleep 0.2
 
 # F11 fills the screen and gives the window back.
 xdotool key --window "$wid" F11
-sleep 0.7
-[[ $(size "$wid") == 1024x1400 ]] || { echo "e2e: F11 did not go full screen: $(size "$wid")"; exit 1; }
+wait_size "$wid" 1024x1400 || { echo "e2e: F11 did not go full screen: $(size "$wid")"; exit 1; }
 xdotool key --window "$wid" F11
-sleep 0.7
-[[ $(size "$wid") == 900x700 ]] || { echo "e2e: F11 did not leave full screen: $(size "$wid")"; exit 1; }
+wait_size "$wid" 900x700 || { echo "e2e: F11 did not leave full screen: $(size "$wid")"; exit 1; }
 
 # The play keys: R and a right click turn, Space and P pause.
 xdotool key --window "$wid" r space p
@@ -148,12 +153,11 @@ keys=$(grep '^key ' "$work/win-rec.txt" | tr '\n' ' ')
   { echo "e2e: play keys recorded as: $keys"; exit 1; }
 
 # The next start opens the window at the size the player left it.
-printf 'wait 300\nquit\n' >"$work/again.txt"
-"$bin" --data-dir "$work/win-data" --gallery --script "$work/again.txt" >"$work/again-out.txt" 2>&1 &
+"$bin" --data-dir "$work/win-data" --gallery --script "$work/win.txt" >"$work/again-out.txt" 2>&1 &
 game=$!
 wid=$(find_window)
-sleep 0.2
-[[ $(size "$wid") == 900x700 ]] || { echo "e2e: the size was not remembered: $(size "$wid")"; exit 1; }
-wait "$game"
+wait_size "$wid" 900x700 || { echo "e2e: the size was not remembered: $(size "$wid")"; exit 1; }
+"$close_window" "$wid"
+wait "$game" || { echo "e2e: the second run did not end well"; cat "$work/again-out.txt"; exit 1; }
 game=""
 echo "e2e: real window passed"
