@@ -60,6 +60,10 @@ void DiceMainWindow::BuildParts() {
 
 bool DiceMainWindow::OnOpen() {
     BuildParts();
+    // R or a right click turns the pair as a tap on the tray does; Space or P pauses.
+    playKeys_ = PlayKeys::Bind(*this, [this] {
+        if (tray_) tray_->OnClick();
+    });
     return WindowBase::OnOpen();
 }
 
@@ -72,6 +76,7 @@ bool DiceMainWindow::OnShown() {
 }
 
 bool DiceMainWindow::OnClose() {
+    playKeys_.Remove();
     DiceGuideHints::DisposeAll();
     DropParts();
     DiceBoard::UnbindCells();

@@ -2,6 +2,7 @@
 // The dice mode's play screen: board, tray, tools and top bar.
 #include <memory>
 
+#include "ui/window/PlayKeys.h"
 #include "ui/window/WindowBase.h"
 
 namespace game {
@@ -56,6 +57,7 @@ class DiceMainWindow : public WindowBase {
     std::unique_ptr<DiceGuideCtrl> guide_;
     std::unique_ptr<DiceBombBar> bomb_;
     std::unique_ptr<DiceWasteBin> bin_;
+    PlayKeys::Binding playKeys_;
 };
 
 }  // namespace game

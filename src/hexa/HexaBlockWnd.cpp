@@ -39,6 +39,10 @@ bool HexaBlockWnd::OnOpen() {
         auto* touch = dynamic_cast<gui::GComponent*>(view->FindChild("_Touch"));
         targets_ = std::make_unique<DropTargets>();
         touch_ = std::make_unique<TouchInput>(touch, *targets_);
+        // R or a right click turns the pair as a tap on the tray does; Space or P pauses.
+        playKeys_ = PlayKeys::Bind(*this, [this] {
+            if (touch_ && !TouchInput::dragging) touch_->tray().Rotate();
+        });
         tutorial_ = std::make_unique<HexaTutorial>(view, touch_->tray(), [this] { Restart(); });
         hud_ = std::make_unique<HudPanel>(view, *this, touch_->tray(), [this] { Restart(); });
         orbs_ = std::make_unique<ExpOrbs>(dynamic_cast<gui::GComponent*>(view->FindChild("_LvBtn")), [this] {
@@ -150,6 +154,7 @@ void HexaBlockWnd::Close() {
 }
 
 bool HexaBlockWnd::OnClose() {
+    playKeys_.Remove();
     TearDown();
     return WindowBase::OnClose();
 }

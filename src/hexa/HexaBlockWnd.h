@@ -11,6 +11,7 @@
 #include "hexa/HexaTutorial.h"
 #include "hexa/HudPanel.h"
 #include "hexa/TouchInput.h"
+#include "ui/window/PlayKeys.h"
 #include "ui/window/WindowBase.h"
 
 namespace game {
@@ -57,6 +58,7 @@ class HexaBlockWnd : public WindowBase {
     std::unique_ptr<ComboLabel> combo_;
     bool rewardPending_ = false;
     bool restarting_ = false;
+    PlayKeys::Binding playKeys_;
 };
 
 }  // namespace game

@@ -1,0 +1,74 @@
+// The play keys on the real play screens: Space or P opens the mode's pause window once, never
+// while another window is above the board, and the menu, which is no play screen, ignores them.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "GameProcess.h"
+
+using testing_support::FreshDir;
+using testing_support::RunGame;
+
+namespace {
+
+struct ModeCase {
+    const char* name;
+    const char* open;  // script line that opens the play screen ("" stays on the menu)
+    std::vector<std::string> prefs;
+    const char* pauseWnd;  // "" for none
+};
+
+int ShowingCount(const nlohmann::json& windows, const std::string& name) {
+    int n = 0;
+    for (const auto& w : windows)
+        if (w["name"] == name && w["showing"] == true) ++n;
+    return n;
+}
+
+TEST(PlayKeys, PauseKeyOpensTheModesPauseWindowOnceAndNotOnTheMenu) {
+    const ModeCase cases[] = {
+        {"hexa", "send OpenHexaBlock", {"--pref", "HEXA_GUIDE=5"}, "PauseWnd"},
+        {"dice", "send OpenDiceWnd", {"--pref", "_IsGuideA=1"}, "DicePauseWnd"},
+        {"menu", "", {}, ""},
+    };
+    for (const ModeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dir = FreshDir(std::string("keys-") + c.name);
+        std::vector<std::string> args = {"--headless",          "--data-dir", dir.string(),  "--now",
+                                         "2026-12-29T10:00:00", "--pref",     "AutoFirst=1", "--pref",
+                                         "_SignDay=99999",      "--lang",     "English"};
+        args.insert(args.end(), c.prefs.begin(), c.prefs.end());
+        args.insert(args.end(), {"--script", "-"});
+        // The run's target window comes first and holds the keys until a tap closes it (the first
+        // dump marks that moment); then one press pauses and the second meets the pause window.
+        auto r = RunGame(args, std::string("wait 4000\n") + c.open +
+                                   "\nwait 1500\ntrace msgs on\nkey pause\nwait 300\ndump windows\n"
+                                   "tap 650 240\nwait 800\nkey pause\nwait 600\nkey pause\nwait 600\n"
+                                   "trace msgs off\ndump windows\nquit\n");
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        int pausesBefore = 0, pausesAfter = 0, dumps = 0;
+        nlohmann::json windows;
+        std::istringstream out(r.out);
+        for (std::string line; std::getline(out, line);) {
+            if (line.rfind("DUMP ", 0) == 0) {
+                ++dumps;
+                windows = nlohmann::json::parse(line.substr(5))["windows"];
+            } else if (line.rfind("MSG ", 0) == 0 &&
+                       nlohmann::json::parse(line.substr(4))["name"] == "Pause") {
+                ++(dumps == 0 ? pausesBefore : pausesAfter);
+            }
+        }
+        ASSERT_EQ(dumps, 2) << r.out;
+        EXPECT_EQ(pausesBefore, 0) << "a window above the board holds the keys";
+        if (*c.pauseWnd) {
+            EXPECT_EQ(ShowingCount(windows, c.pauseWnd), 1) << windows.dump();
+            EXPECT_EQ(pausesAfter, 1);
+        } else {
+            EXPECT_EQ(pausesAfter, 0);
+            EXPECT_EQ(ShowingCount(windows, "PauseWnd") + ShowingCount(windows, "DicePauseWnd"), 0);
+        }
+    }
+}
+
+}  // namespace
