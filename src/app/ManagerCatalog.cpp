@@ -41,7 +41,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Pending("MoreGameMgr"),
         Slot<game::UtilsPkgMgr>("UtilsPkgMgr"),
         Slot<game::TaskMgr>("TaskMgr"),
-        Pending("AdsMgr"),
+        Slot<game::AdsMgr>("AdsMgr"),
         Slot<game::PauseWndMgr>("PauseWndMgr"),
         Slot<game::ButtonFlashMgr>("ButtonFlashMgr"),
         Slot<game::RankManager>("RankManager"),

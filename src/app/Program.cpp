@@ -25,6 +25,7 @@
 #include "data/PlayerPrefsMgr.h"
 #include "gui/Gui.h"
 #include "platform/Platform.h"
+#include "services/Services.h"
 #include "ui/Ui.h"
 
 #ifndef MERGEDUO_VERSION
@@ -186,16 +187,18 @@ int RunGameWith(const Options& o) {
     // The boot component's automatic dimming, ahead of the boot component as the engine orders them.
     mainObject.AddComponent<game::AutoBrightness>();
     mainObject.AddComponent<game::MainScript>(mainObject, BuildManagerCatalog());
+    // The host bridge: the desktop host, its answers (screen, OS level, package) and the ads network.
+    mainObject.AddComponent<game::SDKUtils>(mainObject);
+    game::AdsMgr::LaunchCount = [] { return game::AutoOpenMgr::EarlierOpenings(); };
     app.CreateObject("gui").AddComponent<GuiDriver>();
-    app.SetInputHandler([](const platform::InputEvent& e) { gui::Automation::HandleInput(e); });
+    app.SetInputHandler([](const platform::InputEvent& e) {
+        // While a full-screen ad shows, the back key is the ad's.
+        if (e.kind == platform::InputEvent::Kind::Back && game::SimAdNetwork::Instance().HandleBackKey())
+            return;
+        gui::Automation::HandleInput(e);
+    });
     app.SetDrawCallback([](SDL_Renderer* r, int w, int h) { gui::Automation::DrawFrame(r, w, h); });
     gui::Audio::Instance().Init(app.Headless());
-
-    // The desktop host reports the window's pixel size and no top inset, as a phone's bridge would.
-    int pixelW = 720, pixelH = 1280;
-    app.PixelSize(pixelW, pixelH);
-    platform::HostCalls::Post("main", "GameMain",
-                              std::to_string(pixelW) + "," + std::to_string(pixelH) + ",0");
 
     if (o.gallery) BuildGallery();
 

@@ -29,6 +29,7 @@ struct App::State {
     bool quitRequested = false;
     int exitCode = 0;
     bool focused = true;
+    bool suspended = false;
 };
 
 App& App::Instance() {
@@ -60,6 +61,7 @@ bool App::Start(const AppConfig& config) {
     s_->quitRequested = false;
     s_->exitCode = 0;
     s_->focused = true;
+    s_->suspended = false;
     return true;
 }
 
@@ -106,7 +108,10 @@ bool App::RunFrame() {
 
     // Objects created during this walk start with the next frame.
     const size_t count = s.objects.size();
-    for (size_t i = 0; i < count; ++i) s.objects[i]->Update();
+    for (size_t i = 0; i < count; ++i) {
+        if (s.suspended && !s.objects[i]->runsWhileSuspended()) continue;
+        s.objects[i]->Update();
+    }
 
     s.backend->Draw(s.draw);
     s.backend->EndFrame();
@@ -143,6 +148,7 @@ void App::Shutdown() {
     s.inputHandler = nullptr;
     s.inputObservers.clear();
     s.draw = nullptr;
+    s.suspended = false;
     s.backend.reset();
 }
 
@@ -189,6 +195,19 @@ void App::RequestRaise() {
 
 bool App::Focused() const {
     return s_->focused;
+}
+
+void App::SetSuspended(bool suspended) {
+    s_->suspended = suspended;
+}
+
+bool App::Suspended() const {
+    return s_->suspended;
+}
+
+void App::SendFocus(bool focused) {
+    // By index: a component reacting to focus may create objects.
+    for (size_t i = 0; i < s_->objects.size(); ++i) s_->objects[i]->Focus(focused);
 }
 
 }  // namespace platform

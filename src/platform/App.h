@@ -61,6 +61,14 @@ class App {
     // the game asks for it). Async-signal-safe: a signal handler may call it.
     static void RequestRaise();
 
+    // A full-screen activity over the game (an ad), as a phone pauses the app behind it: while
+    // suspended only objects marked RunsWhileSuspended update; input, host calls and drawing go on.
+    void SetSuspended(bool suspended);
+    bool Suspended() const;
+    // Tells every object's components that the app lost or regained focus now, as the host does
+    // when an activity covers the game or leaves it (not an input event: nothing records it).
+    void SendFocus(bool focused);
+
     // Design canvas size.
     static constexpr int kCanvasWidth = 720;
     static constexpr int kCanvasHeight = 1280;

@@ -32,6 +32,9 @@ class GameObject {
         return nullptr;
     }
     const std::string& name() const { return name_; }
+    // Updated even while the app is suspended (App::SetSuspended): the full-screen ad's own driver.
+    void SetRunsWhileSuspended(bool runs) { runsWhileSuspended_ = runs; }
+    bool runsWhileSuspended() const { return runsWhileSuspended_; }
 
     // App walks these:
     void Update();
@@ -47,6 +50,7 @@ class GameObject {
 
     std::string name_;
     std::vector<Entry> components_;
+    bool runsWhileSuspended_ = false;
 };
 
 }  // namespace platform

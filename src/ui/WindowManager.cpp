@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/OrvoUtilsAds.h"
 #include "ui/window/WindowBase.h"
 
 namespace game {
@@ -27,6 +28,8 @@ void WindowManager::InitMgr() {
     layer->onTouchMove().Add([this](gui::EventContext&) { ResetIdle(); });
     layer->onTouchEnd().Add([this](gui::EventContext&) { ResetIdle(); });
     layer->onClick().Add([](gui::EventContext& event) {
+        // The ads' return rule asks whether the player touched the game before leaving it.
+        OrvoUtilsAds::isTouch = true;
         // More than the layer itself: the click landed on something inside a window.
         if (event.passedObjects() > 1) MsgSender::PlayClipSound(kClickSound);
     });

@@ -60,6 +60,7 @@ void Audio::Shutdown() {
         if (chunk) Mix_FreeChunk(chunk);
     clips_.clear();
     loops_.clear();
+    muted_ = false;
     if (deviceOpen_) {
         Mix_HaltChannel(-1);
         Mix_CloseAudio();
@@ -95,7 +96,7 @@ void Audio::PlayOneShot(std::string_view clipPath, float volumeScale) {
     std::string path(clipPath);
     Trace("play " + path + " " + VolumeText(volumeScale));
     Mix_Chunk* chunk = Clip(path);
-    if (!chunk || !deviceOpen_ || volumeScale <= 0) return;
+    if (!chunk || !deviceOpen_ || volumeScale <= 0 || muted_) return;
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volumeScale));
 }
@@ -136,6 +137,7 @@ void Audio::StartLoopChannel(Loop& loop) {
         if (Mix_PlayChannel(ch, chunk, -1) >= 0) {
             loop.channel = ch;
             Mix_Volume(ch, MixVolume(loop.volume));
+            if (muted_) Mix_Pause(ch);
         }
         return;
     }
@@ -174,6 +176,18 @@ void Audio::SetLoopVolume(int source, float volume) {
     if (!loop) return;
     loop->volume = std::clamp(volume, 0.0f, 1.0f);
     if (deviceOpen_ && loop->channel >= 0) Mix_Volume(loop->channel, MixVolume(loop->volume));
+}
+
+void Audio::SetMuted(bool muted) {
+    if (muted == muted_) return;
+    muted_ = muted;
+    Trace(muted ? "mute on" : "mute off");
+    if (!deviceOpen_) return;
+    if (muted) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 }  // namespace gui

@@ -27,6 +27,10 @@ class Audio {
     void PlayLoop(int source);
     void StopLoop(int source);
     void SetLoopVolume(int source, float volume);
+    // While muted (a full-screen ad has the screen) nothing is heard: playing loops pause, one-shots
+    // are traced but not played, and the loops resume where they were when unmuted.
+    void SetMuted(bool muted);
+    bool muted() const { return muted_; }
 
     // Every call, headless or not: "play Sound/click 1.0", "stop oneshots", "loop 1 create",
     // "loop 1 clip Sound/bg", "loop 1 play", "loop 1 stop", "loop 1 volume 0.5".
@@ -50,6 +54,7 @@ class Audio {
     bool initialized_ = false;
     bool headless_ = true;
     bool deviceOpen_ = false;
+    bool muted_ = false;
     std::function<void(const std::string&)> trace_;
     std::map<std::string, Mix_Chunk*, std::less<>> clips_;  // null = missing (logged once)
     std::map<int, Loop> loops_;

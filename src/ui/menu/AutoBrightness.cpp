@@ -2,7 +2,7 @@
 
 #include "core/Core.h"
 #include "gui/Gui.h"
-#include "ui/menu/BrightnessOverlay.h"
+#include "services/SDKUtils.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void AutoBrightness::Step(float deltaSec, bool touching) {
     if (idle_ > kIdleThresholdSec && !dimmed_) {
         idle_ = 0;
         dimmed_ = true;
-        BrightnessOverlay::SetApplicationBrightnessTo(kDimmedBrightness);
+        SDKUtils::inst->SetApplicationBrightnessTo(kDimmedBrightness);
         // 0: the platform's own default rate, no faster than it needs while nobody looks.
         platform::Time::SetTargetFrameRate(0);
         MsgSender::UmengLog("Brightness", "触发降低屏幕亮度");
@@ -26,7 +26,7 @@ void AutoBrightness::Step(float deltaSec, bool touching) {
         if (dimmed_) {
             dimmed_ = false;
             // -1: back to the system's brightness.
-            BrightnessOverlay::SetApplicationBrightnessTo(-1);
+            SDKUtils::inst->SetApplicationBrightnessTo(-1);
         }
         idle_ = 0;
     }

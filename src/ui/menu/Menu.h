@@ -2,7 +2,6 @@
 // Public header of the start-up and menu flow.
 #include "ui/menu/AutoBrightness.h"
 #include "ui/menu/AutoOpenMgr.h"
-#include "ui/menu/BrightnessOverlay.h"
 #include "ui/menu/ExitWindow.h"
 #include "ui/menu/ExitWndMgr.h"
 #include "ui/menu/LoadingMgr.h"

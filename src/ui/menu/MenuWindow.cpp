@@ -2,6 +2,7 @@
 
 #include "data/Data.h"
 #include "data/PlayerPrefsMgr.h"
+#include "services/OrvoUtilsAds.h"
 #include "ui/menu/BackKey.h"
 #include "ui/widgets/Widgets.h"
 
@@ -90,7 +91,7 @@ void MenuWindow::RefreshMoreGame(bool force) {
     // to install and the button stays hidden.
     constexpr int kReadyGames = 0;
     constexpr int kInstalledGames = 0;
-    moreGame_.Refresh(force, kReadyGames, kInstalledGames, removeAds_);
+    moreGame_.Refresh(force, kReadyGames, kInstalledGames, OrvoUtilsAds::_RemoveAds);
 }
 
 void MenuWindow::OnBackKey() {

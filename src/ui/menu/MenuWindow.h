@@ -40,8 +40,6 @@ class MenuWindow : public WindowBase {
 
     std::unique_ptr<MenuTabBar> tabBar_;
     MoreGameButton moreGame_;
-    // The ads module's flag for players who installed every promoted game.
-    bool removeAds_ = false;
     gui::Connection backKey_;
 };
 

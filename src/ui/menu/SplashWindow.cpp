@@ -1,11 +1,14 @@
 #include "ui/menu/SplashWindow.h"
 
 #include "platform/Platform.h"
+#include "services/SDKUtils.h"
 
 namespace game {
 
 bool SplashWindow::OnShown() {
     ready_ = false;
+    // Each splash is one start of the game, counted for the host's app-open ads.
+    SDKUtils::inst->SetAbOpen(true);
     gui::GComponent* view = GetView();
     gui::Transition* show = view ? view->GetTransition("show") : nullptr;
     if (!show) {
@@ -40,7 +43,10 @@ bool SplashWindow::TryPassGate() {
 bool SplashWindow::OnClose() {
     const bool wasAlive = IsAlive();
     WindowBase::OnClose();
-    if (wasAlive) gui::UIPackage::RemovePackage(PkgName());
+    if (wasAlive) {
+        gui::UIPackage::RemovePackage(PkgName());
+        SDKUtils::inst->SetAbOpen(false);
+    }
     return true;
 }
 

@@ -3,7 +3,8 @@
 #include "data/Data.h"
 #include "data/PlayerPrefsMgr.h"
 #include "platform/Platform.h"
-#include "ui/settings/DesktopHost.h"
+#include "services/DesktopHost.h"
+#include "services/SDKUtils.h"
 #include "ui/settings/LanguageWindow.h"
 #include "ui/settings/SettingsWindow.h"
 
@@ -53,8 +54,8 @@ void SettingMgr::InitMgr() {
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::SendEmail, [](IMessage&) -> IMessageResult* {
-        DesktopHost::SendEmail(AppParam::_SupportEmail, Localize("反馈"), MailBody(),
-                               Localize("您的手机没有可使用的邮件应用程序"));
+        SDKUtils::inst->SendEmail(AppParam::_SupportEmail, Localize("反馈"), MailBody(),
+                                  Localize("您的手机没有可使用的邮件应用程序"));
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::OpenHelpWnd, [](IMessage&) -> IMessageResult* {

@@ -1,6 +1,5 @@
 #pragma once
 // Sound, vibration and settings: the managers other folders create or talk to.
-#include "ui/settings/DesktopHost.h"
 #include "ui/settings/LanguageWindow.h"
 #include "ui/settings/SettingMgr.h"
 #include "ui/settings/SettingsWindow.h"

@@ -2,7 +2,7 @@
 
 #include "data/PlayerPrefsMgr.h"
 #include "platform/Platform.h"
-#include "ui/settings/DesktopHost.h"
+#include "services/SDKUtils.h"
 
 namespace game {
 namespace {
@@ -19,7 +19,7 @@ void VibratorMgr::InitMgr() {
         if (!request) {
             platform::Log::Warn("VibratorMgr: SetVibrator needs a duration and an amplitude");
         } else if (enabled_) {
-            DesktopHost::SetVibrator(static_cast<int64_t>(request->Value1), request->Value2);
+            SDKUtils::inst->SetVibrator(static_cast<int64_t>(request->Value1), request->Value2);
         }
         return MsgRstInt::Done();
     });

@@ -2,13 +2,14 @@
 
 #include "gui/Gui.h"
 #include "platform/Platform.h"
+#include "services/SDKUtils.h"
 #include "ui/widgets/ButtonFlash.h"
 
 namespace game {
 
 ButtonFlash* ButtonFlashMgr::ApplyButtonFlash(gui::GObject* image, int angle, float width, float loopTime,
                                               int interval) {
-    if (image == nullptr || HostVersionNum < MinVersionNum) return nullptr;
+    if (image == nullptr || SDKUtils::inst->_VersionNum < MinVersionNum) return nullptr;
     gui::GComponent* parent = image->parent();
     if (parent == nullptr) {
         platform::Log::Warn("ButtonFlashMgr: \"" + image->name() + "\" is in no component; no flash");

@@ -14,14 +14,11 @@ class ButtonFlashMgr : public IManager {
   public:
     // The first host OS API level whose devices draw the flash well.
     static constexpr int MinVersionNum = 24;
-    // API level of the host OS. The desktop host draws everything, so it passes as a current
-    // Android; the host bridge overwrites it with the real level when it reports one.
-    static inline int HostVersionNum = 34;
-
     void InitMgr() override {}
 
-    // From HostVersionNum 24 up: gives the image a new flash (replacing one it had) and returns it.
-    // Below that, or for an image outside any component, the image is left as it is (null).
+    // From host OS level 24 up (the bridge's _VersionNum; -1 until the host has told it): gives the image a
+    // new flash (replacing one it had) and returns it. Below that, or for an image outside any component, the
+    // image is left as it is (null).
     static ButtonFlash* ApplyButtonFlash(gui::GObject* image, int angle, float width, float loopTime,
                                          int interval);
 };

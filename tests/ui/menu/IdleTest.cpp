@@ -1,5 +1,6 @@
 // Four minutes without a touch: dimming, the stop window and its report, and waking up.
 #include "MenuFixture.h"
+#include "services/BrightnessOverlay.h"
 
 namespace game::test {
 namespace {

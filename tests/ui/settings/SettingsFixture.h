@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "services/DesktopHost.h"
 #include "ui/UiTestFixture.h"
 #include "ui/settings/Settings.h"
 

@@ -2,6 +2,7 @@
 #include "Screenshot.h"
 #include "WidgetFixture.h"
 #include "data/Data.h"
+#include "services/SDKUtils.h"
 #include "ui/widgets/Beizer.h"
 #include "ui/widgets/ButtonFlash.h"
 #include "ui/widgets/ButtonFlashMgr.h"
@@ -107,22 +108,22 @@ class ButtonFlashTest : public WidgetTest {
         image = panel->AddChild(std::move(img));
     }
     void TearDown() override {
-        ButtonFlashMgr::HostVersionNum = saved;
+        SDKUtils::inst->_VersionNum = saved;
         WidgetTest::TearDown();
     }
-    int saved = ButtonFlashMgr::HostVersionNum;
+    int saved = SDKUtils::inst->_VersionNum;
     gui::GComponent* panel = nullptr;
     gui::GObject* image = nullptr;
 };
 
 TEST_F(ButtonFlashTest, OldHostsKeepThePlainImage) {
-    ButtonFlashMgr::HostVersionNum = 23;
+    SDKUtils::inst->_VersionNum = 23;
     EXPECT_EQ(ButtonFlashMgr::ApplyButtonFlash(image, 135, 0.05f, 3.3f, 3), nullptr);
     EXPECT_EQ(panel->numChildren(), 1);
 }
 
 TEST_F(ButtonFlashTest, TheFlashCarriesItsParametersSitsOverTheImageAndReplacesAnEarlierOne) {
-    ButtonFlashMgr::HostVersionNum = 24;
+    SDKUtils::inst->_VersionNum = 24;
     ButtonFlash* first = ButtonFlashMgr::ApplyButtonFlash(image, 120, 0.1f, 2, 1);
     ASSERT_NE(first, nullptr);
     ButtonFlash* flash = ButtonFlashMgr::ApplyButtonFlash(image, 135, 0.05f, 3.3f, 3);
@@ -145,7 +146,7 @@ TEST_F(ButtonFlashTest, TheFlashCarriesItsParametersSitsOverTheImageAndReplacesA
 }
 
 TEST_F(ButtonFlashTest, TheBandBrightensOnlyTheImage) {
-    ButtonFlashMgr::HostVersionNum = 30;
+    SDKUtils::inst->_VersionNum = 30;
     ButtonFlash* flash = ButtonFlashMgr::ApplyButtonFlash(image, 135, 0.05f, 3.3f, 3);
     ASSERT_NE(flash, nullptr);
     Screenshot shot;

@@ -1,4 +1,4 @@
-#include "ui/settings/DesktopHost.h"
+#include "services/DesktopHost.h"
 
 #include <spawn.h>
 #include <sys/wait.h>

@@ -1,4 +1,4 @@
-#include "ui/menu/BrightnessOverlay.h"
+#include "services/BrightnessOverlay.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <thread>
 
-#include "SettingsFixture.h"
+#include "ui/settings/SettingsFixture.h"
 
 namespace game::test {
 namespace {
