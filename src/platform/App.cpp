@@ -199,6 +199,7 @@ bool App::Focused() const {
 
 void App::SetSuspended(bool suspended) {
     s_->suspended = suspended;
+    Time::HoldFrameClock(suspended);
 }
 
 bool App::Suspended() const {

@@ -62,7 +62,8 @@ class App {
     static void RequestRaise();
 
     // A full-screen activity over the game (an ad), as a phone pauses the app behind it: while
-    // suspended only objects marked RunsWhileSuspended update; input, host calls and drawing go on.
+    // suspended only objects marked RunsWhileSuspended update and frame time stands still (real
+    // time goes on); input, host calls and drawing go on.
     void SetSuspended(bool suspended);
     bool Suspended() const;
     // Tells every object's components that the app lost or regained focus now, as the host does

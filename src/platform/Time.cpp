@@ -17,6 +17,8 @@ struct Clock {
     int refreshRate = kDefaultRefreshRate;
     std::optional<double> fixedLocalStart;  // local seconds at realTimeAtFix
     double realTimeAtFix = 0;
+    bool held = false;
+    double heldSec = 0;  // frame time the clock stood still, taken off every later frame
 };
 
 Clock& C() {
@@ -77,14 +79,23 @@ void Time::FixLocalNow(const std::tm& localStart) {
 
 void Time::BeginFrame(double frameTimeSec, double realTimeSec) {
     Clock& c = C();
+    double t = frameTimeSec - c.heldSec;
+    if (c.held && c.framesBegun > 0) {
+        c.heldSec += t - c.frameTime;
+        t = c.frameTime;
+    }
     if (c.framesBegun == 0) {
         c.deltaTime = 1.0f / static_cast<float>(c.refreshRate);
     } else {
-        c.deltaTime = static_cast<float>(frameTimeSec - c.frameTime);
+        c.deltaTime = static_cast<float>(t - c.frameTime);
     }
-    c.frameTime = frameTimeSec;
+    c.frameTime = t;
     c.realTime = realTimeSec;
     c.frameCount = c.framesBegun++;
+}
+
+void Time::HoldFrameClock(bool held) {
+    C().held = held;
 }
 
 void Time::Reset() {
@@ -95,6 +106,8 @@ void Time::Reset() {
     c.frameCount = 0;
     c.framesBegun = 0;
     c.realTimeAtFix = 0;
+    c.held = false;
+    c.heldSec = 0;
 }
 
 }  // namespace platform

@@ -24,6 +24,10 @@ class Time {
     static double LocalNowSeconds();
     static void FixLocalNow(const std::tm& localStart);
 
+    // While held (the app suspended behind a full-screen activity) frame time stands still and
+    // deltaTime is 0; real time goes on. Released, frame time continues from where it stopped.
+    static void HoldFrameClock(bool held);
+
     // For the backends only:
     // Starts a frame: frameCount() becomes the number of frames begun before, deltaTime() the step.
     static void BeginFrame(double frameTimeSec, double realTimeSec);

@@ -68,7 +68,9 @@ void DesktopUtils::Clipboard(std::string_view title, std::string_view text) {
 
 void DesktopUtils::JumpAppStore() {
     HostLog("JumpAppStore");
-    DesktopHost::OpenURL(std::string(kStorePage) + kPackageName);
+    std::string url = kStorePage;
+    url.append(kPackageName);
+    DesktopHost::OpenURL(url);
 }
 
 void DesktopUtils::JumpAppStoreUrl(std::string_view url) {
@@ -156,7 +158,7 @@ void DesktopUtils::SetAbOpen(bool on) {
     _FreeOpenNum = PlayerPrefsMgr::GetInt(kOpenScreenKey, 0);
     if (on) {
         ++_FreeOpenNum;
-        PlayerPrefsMgr::SetInt(kOpenScreenKey, _FreeOpenNum, true);
+        PlayerPrefsMgr::SetInt(kOpenScreenKey, _FreeOpenNum);
     }
     appOpenEnabled_ = on && _FreeOpenNum > _FreeOpenMax;
     HostLog(std::string("SetAdOpen ") + (appOpenEnabled_ ? "true" : "false"));
@@ -200,7 +202,11 @@ bool DesktopUtils::CheckAppInstalled(std::string_view packageName) {
 
 int64_t DesktopUtils::GetFreeDiskSpace() {
     std::error_code ec;
-    const auto info = std::filesystem::space(platform::Paths::DataDir(), ec);
+    // The data folder's file system (its nearest existing folder before it is made).
+    std::filesystem::path folder = platform::Paths::DataDir();
+    while (!folder.empty() && !std::filesystem::exists(folder, ec) && folder != folder.parent_path())
+        folder = folder.parent_path();
+    const auto info = std::filesystem::space(folder.empty() ? std::filesystem::path(".") : folder, ec);
     if (ec) {
         platform::Log::Warn("free disk space unknown: " + ec.message());
         return 0;

@@ -11,10 +11,19 @@ namespace game {
 namespace {
 
 // Ticks the network every frame; its object runs while a full-screen ad suspends the game.
+// It steps by real time: frame time stands still while the ad suspends the game.
 class AdNetworkDriver : public platform::Behaviour {
   public:
-    void Update() override { SimAdNetwork::Instance().Tick(platform::Time::deltaTime()); }
+    void Update() override {
+        const double now = platform::Time::realtimeSinceStartup();
+        const double step = lastRealSec_ < 0 ? platform::Time::deltaTime() : now - lastRealSec_;
+        lastRealSec_ = now;
+        SimAdNetwork::Instance().Tick(static_cast<float>(std::clamp(step, 0.0, 0.25)));
+    }
     void OnApplicationQuit() override { SimAdNetwork::Instance().Reset(); }
+
+  private:
+    double lastRealSec_ = -1;
 };
 
 bool Roll(int percent) {
