@@ -38,6 +38,7 @@ void AdBannerView::Place(gui::GObject& view, bool mediumRect, BannerPosition pos
         const float y = position == BannerPosition::Top
                             ? kMediumRectMargin
                             : root.height() - kMediumRectHeight - kMediumRectMargin;
+        view.SetScale(kMediumRectScale, kMediumRectScale);
         view.SetXY(x, y);
         return;
     }

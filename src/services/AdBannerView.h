@@ -11,10 +11,13 @@ class AdBannerView {
   public:
     static constexpr int kRenderLayer = 18;
     static constexpr float kBannerHeight = 120;
-    static constexpr float kMediumRectWidth = 600;
-    static constexpr float kMediumRectHeight = 500;
+    // The medium rectangle's 300 x 250 device units at 1.8 design units each (the view is drawn
+    // at 600 x 500 and scaled).
+    static constexpr float kMediumRectScale = 0.9f;
+    static constexpr float kMediumRectWidth = 600 * kMediumRectScale;
+    static constexpr float kMediumRectHeight = 500 * kMediumRectScale;
     // Room left above a medium rectangle at the top (the status bar) and below one at the bottom.
-    static constexpr float kMediumRectMargin = 140;
+    static constexpr float kMediumRectMargin = 100;
 
     // A new view on GRoot (hidden), or null with one log line when the package lacks it.
     static gui::GObject* Create(bool mediumRect, AdSource source);
