@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 
 #include "economy/Economy.h"
 #include "platform/Platform.h"
@@ -69,7 +70,23 @@ int RunSpinBenchmark() {
     }
     std::printf("largest difference %.2f points (allowed %.1f): %s\n", worst, kTolerancePoints,
                 worst <= kTolerancePoints ? "ok" : "FAIL");
-    return worst <= kTolerancePoints ? 0 : 1;
+
+    // The free gift's values: eleven equally likely steps.
+    constexpr int kDraws = 100000;
+    constexpr double kGiftTolerancePoints = 0.4;
+    std::map<int, int> draws;
+    for (int i = 0; i < kDraws; ++i) ++draws[game::FreeGiftWnd::DrawValue()];
+    double giftWorst = 0;
+    std::printf("free gift: %d draws, each value expected at %.2f%%\n", kDraws, 100.0 / 11);
+    for (const auto& [value, count] : draws) {
+        const double share = 100.0 * count / kDraws;
+        giftWorst = std::max(giftWorst, std::abs(share - 100.0 / 11));
+        std::printf("  %3d  %6.2f%%\n", value, share);
+    }
+    const bool giftOk = draws.size() == 11 && giftWorst <= kGiftTolerancePoints;
+    std::printf("largest difference %.2f points (allowed %.1f): %s\n", giftWorst, kGiftTolerancePoints,
+                giftOk ? "ok" : "FAIL");
+    return worst <= kTolerancePoints && giftOk ? 0 : 1;
 }
 
 }  // namespace app

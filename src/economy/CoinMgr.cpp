@@ -12,6 +12,7 @@
 #include "economy/OnlineTimer.h"
 #include "economy/PigWnd.h"
 #include "economy/ShopWnd.h"
+#include "economy/gifts/FreeGiftWnd.h"
 #include "economy/gifts/SignIn.h"
 #include "economy/gifts/SignWnd.h"
 #include "platform/Platform.h"
@@ -112,8 +113,13 @@ void CoinMgr::InitMgr() {
         LogMissingWindowOnce("new-player pack window", newPlayerLogged_);
         return nullptr;
     });
-    RegisterHandler(MsgID::OpenFreeGift, [this](IMessage&) -> IMessageResult* {
-        LogMissingWindowOnce("free gift window", freeGiftLogged_);
+    // Plain registration: the gift opens with a callback (MsgInt2Cb) or, from a script, without one.
+    RegisterHandler(MsgID::OpenFreeGift, [this](IMessage& m) -> IMessageResult* {
+        if (!freeGift_) freeGift_ = std::make_unique<FreeGiftWnd>();
+        if (freeGift_->IsAlive()) return MsgRstInt::Done();
+        freeGift_->Open();
+        auto* withCallback = dynamic_cast<MsgInt2Cb*>(&m);
+        freeGift_->SetCallback(withCallback ? withCallback->Cb : MsgCallback{});
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::IsSignDay,

@@ -15,6 +15,7 @@ class FreeCoinsWndA;
 class OnlineBoxWnd;
 class PigWnd;
 class SignWnd;
+class FreeGiftWnd;
 
 class CoinMgr : public MessageReceiver, public IManager {
   public:
@@ -56,6 +57,7 @@ class CoinMgr : public MessageReceiver, public IManager {
     OnlineBoxWnd* OnlineBox() const { return online_.get(); }
     PigWnd* PigWindow() const { return pigWnd_.get(); }
     SignWnd* Sign() const { return sign_.get(); }
+    FreeGiftWnd* FreeGift() const { return freeGift_.get(); }
 
   private:
     void RegisterWindowHandlers();
@@ -75,8 +77,8 @@ class CoinMgr : public MessageReceiver, public IManager {
     std::unique_ptr<OnlineBoxWnd> online_;
     std::unique_ptr<PigWnd> pigWnd_;
     std::unique_ptr<SignWnd> sign_;
+    std::unique_ptr<FreeGiftWnd> freeGift_;
     bool newPlayerLogged_ = false;
-    bool freeGiftLogged_ = false;
 };
 
 }  // namespace game

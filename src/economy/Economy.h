@@ -22,6 +22,7 @@
 #include "economy/TaskMgr.h"
 #include "economy/TaskProgressBoxes.h"
 #include "economy/TaskWnd.h"
+#include "economy/gifts/FreeGiftWnd.h"
 #include "economy/gifts/SignIn.h"
 #include "economy/gifts/SignWnd.h"
 #include "economy/spin/LuckySpinMgr.h"

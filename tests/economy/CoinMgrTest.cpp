@@ -128,10 +128,8 @@ TEST_F(CoinMgrTest, WindowsOfLaterFeaturesAreAnsweredAndLoggedOnce) {
     coins.InitMgr();
     for (int i = 0; i < 3; ++i) {
         MsgSender::SendCallBackBool(MsgID::OpenNewPlayer, [](bool) {});
-        MsgSender::SendNil(MsgID::OpenFreeGift);
     }
     EXPECT_EQ(LogCount("new-player pack window"), 1);
-    EXPECT_EQ(LogCount("free gift window"), 1);
 }
 
 TEST(OnlineTimerTest, ReadyTenMinutesAfterFirstUseAndAgainAfterARestart) {
