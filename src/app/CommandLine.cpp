@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 
 namespace app {
@@ -9,7 +10,7 @@ const char* Usage() {
     return "usage: mergeduo [--headless] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--lang "
            "NAME]\n"
            "                [--pref KEY=INT | --pref KEY=\"TEXT\"]... [--script FILE|-] [--record FILE]\n"
-           "                [--bench bus|ui|spin|dice [--runs N]] [--gallery] [--help] [--version]\n";
+           "                [--bench bus|ui|spin|dice|hexa [--runs N]] [--gallery] [--help] [--version]\n";
 }
 
 namespace {
@@ -104,8 +105,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
             if (!value(o.record)) break;
         } else if (arg == "--bench") {
             if (!value(o.bench)) break;
-            if (o.bench != "bus" && o.bench != "ui" && o.bench != "spin" && o.bench != "dice") {
-                result.error = "unknown benchmark \"" + o.bench + "\" (bus, ui, spin, dice)";
+            if (o.bench != "bus" && o.bench != "ui" && o.bench != "spin" && o.bench != "dice" &&
+                o.bench != "hexa") {
+                result.error = "unknown benchmark \"" + o.bench + "\" (bus, ui, spin, dice, hexa)";
                 break;
             }
         } else if (arg == "--runs") {

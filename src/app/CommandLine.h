@@ -22,7 +22,7 @@ struct Options {
     std::string script;  // file, or "-" for standard input
     std::string record;
     std::string bench;
-    int runs = 0;  // --runs N: the dice benchmark's balance table
+    int runs = 0;  // --runs N: the dice and hexa benchmarks' balance tables
     bool gallery = false;
     bool help = false;
     bool version = false;

@@ -15,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/DiceBenchmark.h"
 #include "app/Gallery.h"
+#include "app/HexaBenchmark.h"
 #include "app/InputRecorder.h"
 #include "app/ManagerCatalog.h"
 #include "app/ScriptRunner.h"
@@ -116,6 +117,7 @@ int RunProgram(int argc, char** argv) {
     if (o.bench == "bus") return RunBusBenchmark();
     if (o.bench == "ui") return RunUiBenchmark();
     if (o.bench == "spin") return RunSpinBenchmark();
+    if (o.bench == "hexa") return RunHexaBenchmark(o.runs);
     if (o.bench == "dice" && o.runs > 0) return RunDiceBalance(o.runs, o.seed ? *o.seed : 1);
     Options benchOptions;
     if (o.bench == "dice") {

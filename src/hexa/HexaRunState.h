@@ -16,7 +16,7 @@ namespace game {
 
 class HexaRunState {
   public:
-    static constexpr const char* kLeaderboardId = "hexa_best_score";
+    static constexpr const char* kLeaderboardId = "board_hexa_best";
     static constexpr int kMaxContinues = 3;
 
     // HEXA_GUIDE after the run start's increment; 0 until the play screen started a run.

@@ -1,0 +1,322 @@
+// The hexagon mode driven headless as a player would: drags from the tray released where the lifted
+// piece's centre lies on a cell (centres read from `dump ui`), taps and clicks, the board read back
+// with `dump hexa`.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <thread>
+
+#include "GameProcess.h"
+
+using testing_support::FreshDir;
+using testing_support::GameProcess;
+
+namespace {
+
+constexpr int kLift = 150;
+constexpr int kPairLift = 200;
+
+std::vector<std::string> Args(const std::filesystem::path& dir, std::vector<std::string> more = {}) {
+    std::vector<std::string> args = {"--headless", "--data-dir", dir.string(),         "--seed",
+                                     "11",         "--now",      "2025-02-05T10:00:00"};
+    args.insert(args.end(), more.begin(), more.end());
+    args.push_back("--script");
+    args.push_back("-");
+    return args;
+}
+
+// A board of 22 different numbers with key 1 free: no piece can merge there.
+std::string FullBoardBut1() {
+    std::string r = "{\"target\":[";
+    for (int key = 2; key <= 23; ++key)
+        r += (key > 2 ? ",\"" : "\"") + std::to_string(key) + ":" + std::to_string(28 + key) + ":0\"";
+    return r + "]}";
+}
+
+class HexaGame {
+  public:
+    // firstStart: the very first start opens the mode by itself; otherwise the menu sends it.
+    explicit HexaGame(const std::filesystem::path& dir, std::vector<std::string> more = {},
+                      bool firstStart = true, int openWaitMs = 600)
+        : game_(Args(dir, std::move(more))) {
+        game_.Send(firstStart ? "wait 3000\n"
+                              : "wait 3000\nsend OpenHexaBlock\nwait " + std::to_string(openWaitMs) + "\n");
+    }
+    nlohmann::json Dump(const std::string& what) {
+        game_.Send("dump " + what + "\n");
+        std::string line;
+        EXPECT_TRUE(game_.WaitForLine("DUMP ", line));
+        return nlohmann::json::parse(line.substr(5));
+    }
+    std::pair<int, int> Centre(const std::string& path) {
+        auto ui = Dump("ui " + path)["ui"];
+        return {static_cast<int>(ui["rx"].get<double>() + ui["width"].get<double>() / 2),
+                static_cast<int>(ui["ry"].get<double>() + ui["height"].get<double>() / 2)};
+    }
+    std::pair<int, int> Cell(int key) { return Centre("HexaBlockWnd/_Background/b" + std::to_string(key)); }
+    // Lifts the tray piece and lets go with its centre on `at`.
+    void DragPieceTo(std::pair<int, int> at, int lift = kLift) {
+        const auto from = Centre("HexaBlockWnd/_Touch");
+        Send("drag " + std::to_string(from.first) + " " + std::to_string(from.second) + " " +
+             std::to_string(at.first) + " " + std::to_string(at.second + lift) + " 300\nwait 200\n");
+    }
+    void DragPairTo(int a, int b) {
+        const auto pa = Cell(a), pb = Cell(b);
+        DragPieceTo({(pa.first + pb.first) / 2, (pa.second + pb.second) / 2}, kPairLift);
+    }
+    void TapTray() {
+        const auto t = Centre("HexaBlockWnd/_Touch");
+        Send("tap " + std::to_string(t.first) + " " + std::to_string(t.second) + "\nwait 400\n");
+    }
+    nlohmann::json Hexa() { return Dump("hexa")["hexa"]; }
+    nlohmann::json Prefs() { return Dump("prefs")["prefs"]; }
+    // The coin counter of the play screen.
+    int Coins() { return std::stoi(Dump("ui HexaBlockWnd/_CoinBtn")["ui"]["text"].get<std::string>()); }
+    bool Showing(const std::string& name) {
+        const nlohmann::json windows = Dump("windows");
+        for (const auto& w : windows["windows"])
+            if (w["name"] == name && w["showing"] == true) return true;
+        return false;
+    }
+    void Send(const std::string& text) { game_.Send(text); }
+    GameProcess& process() { return game_; }
+
+  private:
+    GameProcess game_;
+};
+
+nlohmann::json Cells(std::initializer_list<std::pair<const char*, int>> cells) {
+    nlohmann::json j = nlohmann::json::object();
+    for (auto [key, num] : cells) j[key] = {num, 0};
+    return j;
+}
+
+TEST(HexaFlow, TheFirstStartTeachesTheLessonStepByStepAndRestartsIntoRunTwo) {
+    const auto dir = FreshDir("hexa-tutorial");
+    HexaGame g(dir);
+    auto h = g.Hexa();
+    ASSERT_EQ(h["tutorial"], true);
+    EXPECT_EQ(h["cells"], Cells({{"11", 1}, {"12", 1}, {"18", 2}}));
+
+    // Step 1: only the guide cell 16 takes the piece.
+    g.DragPieceTo(g.Cell(17));
+    g.Send("wait 500\n");
+    EXPECT_EQ(g.Hexa()["cells"], Cells({{"11", 1}, {"12", 1}, {"18", 2}}));
+    g.DragPieceTo(g.Cell(16));
+    g.Send("wait 1500\n");
+    h = g.Hexa();
+    EXPECT_EQ(h["cells"], Cells({{"16", 2}, {"18", 2}}));
+    EXPECT_EQ(h["tutorialStep"], 2);
+    EXPECT_EQ(h["score"], 30);
+
+    // Step 2: the pair does not lift until it was turned once; a second turn does nothing.
+    g.DragPairTo(17, 22);
+    g.Send("wait 500\n");
+    EXPECT_EQ(g.Hexa()["cells"].size(), 2u);
+    g.TapTray();
+    h = g.Hexa();
+    EXPECT_EQ(h["piece"]["rotation"], 1);
+    EXPECT_EQ(h["tutorialStep"], 3);
+    g.TapTray();
+    EXPECT_EQ(g.Hexa()["piece"]["rotation"], 1);
+
+    // Step 3: the pair on 17 and 22 merges 16, 17, 18 into a 3 on 17; the praise window follows.
+    g.DragPairTo(17, 22);
+    g.Send("wait 2000\n");
+    h = g.Hexa();
+    EXPECT_EQ(h["cells"], Cells({{"17", 3}, {"22", 3}}));
+    EXPECT_TRUE(g.Showing("GuideGoodWnd"));
+    g.Send("click GuideGoodWnd/_Blank\nwait 1000\n");
+
+    // Step 4: the pair (5, 4) cannot be dragged; the delete tool throws it away for free.
+    EXPECT_EQ(g.Hexa()["piece"]["a"], 5);
+    g.DragPieceTo(g.Cell(1));
+    g.Send("wait 500\n");
+    EXPECT_EQ(g.Hexa()["cells"].size(), 2u);
+    g.Send("click HexaBlockWnd/_Delete\nwait 1500\n");
+    h = g.Hexa();
+    EXPECT_EQ(h["tutorialStep"], 5);
+    EXPECT_EQ(h["deleteNum"], 5);
+    EXPECT_EQ(h["piece"],
+              nlohmann::json({{"single", true}, {"a", 3}, {"b", 0}, {"rotation", 0}, {"kind", 0}}));
+
+    // Step 5: the 3 on 12 merges 12, 17, 22 into a 4; the lesson ends with 100 coins and a new run.
+    const int coinsBefore = g.Coins();
+    g.DragPieceTo(g.Cell(12));
+    g.Send("wait 2000\n");
+    h = g.Hexa();
+    EXPECT_EQ(h["cells"], Cells({{"12", 4}}));
+    EXPECT_EQ(h["tutorial"], false);
+    EXPECT_TRUE(g.Showing("GuideGoodWnd"));
+    g.Send("click GuideGoodWnd/_Blank\nwait 5000\n");
+    h = g.Hexa();
+    EXPECT_EQ(h["runCount"], 2);
+    EXPECT_TRUE(h["cells"].empty());
+    EXPECT_EQ(h["score"], 0);
+    EXPECT_EQ(g.Coins(), coinsBefore + 100);
+    // Run 2 shows its goal (merge up to 5).
+    EXPECT_TRUE(g.Showing("TargetWnd"));
+    g.Send("quit\n");
+    EXPECT_EQ(g.process().Wait().exitCode, 0);
+}
+
+TEST(HexaFlow, TheSecondRunShowsTheFiveGoalHalfASecondAfterItStarts) {
+    const auto dir = FreshDir("hexa-run2");
+    HexaGame g(dir, {"--pref", "HEXA_GUIDE=1", "--pref", "AutoFirst=1"}, false, 400);
+    EXPECT_FALSE(g.Showing("TargetWnd"));
+    g.Send("wait 200\n");
+    EXPECT_TRUE(g.Showing("TargetWnd"));
+    EXPECT_EQ(g.Hexa()["runCount"], 2);
+    EXPECT_EQ(g.Dump("ui TargetWnd/_Card/_Item/title")["ui"]["text"], "5");
+}
+
+TEST(HexaFlow, AFullBoardOffersContinuesAtRisingPricesAndTheFourthEndsTheRun) {
+    struct Case {
+        int livesBefore;
+        bool offer;
+        const char* price;
+    };
+    for (const Case& c :
+         {Case{0, true, "300"}, Case{1, true, "400"}, Case{2, true, "600"}, Case{3, false, ""}}) {
+        SCOPED_TRACE(c.livesBefore);
+        const auto dir = FreshDir("hexa-full-" + std::to_string(c.livesBefore));
+        HexaGame g(
+            dir,
+            {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1", "--pref", "ONCE_CONTINUE=1", "--pref",
+             "HEXA_LIVE=" + std::to_string(c.livesBefore), "--pref", "HEXA_BLOCK_RECORD=" + FullBoardBut1()},
+            false);
+        EXPECT_EQ(g.Hexa()["cells"].size(), 22u);
+        g.Send("click TargetWnd\nwait 500\n");
+        g.DragPieceTo(g.Cell(1));
+        g.Send("wait 800\n");
+        EXPECT_TRUE(g.Showing("NullStep"));
+        EXPECT_EQ(g.Hexa()["inputLocked"], true);
+        g.Send("wait 1500\n");
+        EXPECT_EQ(g.Showing("ContinueWnd"), c.offer);
+        EXPECT_EQ(g.Showing("ExpWnd"), !c.offer);
+        if (c.offer) EXPECT_EQ(g.Dump("ui ContinueWnd/_UseCoins")["ui"]["text"], c.price);
+        g.Send("quit\n");
+        g.process().Wait();
+    }
+}
+
+TEST(HexaFlow, AContinueClearsRoomTheCountdownWaitsForTheShopAndAnEndPaysAndRestarts) {
+    const auto dir = FreshDir("hexa-continue");
+    HexaGame g(
+        dir,
+        {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1", "--pref", "HEXA_BLOCK_RECORD=" + FullBoardBut1()},
+        false);
+    g.Send("click TargetWnd\nwait 500\n");
+    g.DragPieceTo(g.Cell(1));
+    g.Send("wait 2500\n");
+    ASSERT_TRUE(g.Showing("ContinueWnd"));
+    // The first offer ever is free.
+    g.Send("click ContinueWnd/_Free\nwait 5000\n");
+    auto h = g.Hexa();
+    EXPECT_LT(h["cells"].size(), 23u);
+    EXPECT_GE(h["cells"].size(), 11u);
+    EXPECT_EQ(h["live"], 1);
+    EXPECT_EQ(h["inputLocked"], false);
+    // A kill now keeps the cleared board.
+    const auto saved = g.Prefs()["HEXA_BLOCK_RECORD"].get<std::string>();
+    EXPECT_NE(saved, "");
+    g.Send("quit\n");
+    g.process().Wait();
+
+    // Back on a full board with the second offer: the shop stops the countdown; declining ends the run.
+    const auto dir2 = FreshDir("hexa-continue2");
+    HexaGame e(dir2,
+               {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1", "--pref", "ONCE_CONTINUE=1", "--pref",
+                "HEXA_STAR=1", "--pref", "HEXA_BLOCK_RECORD=" + FullBoardBut1()},
+               false);
+    e.Send("click TargetWnd\nwait 500\n");
+    e.DragPieceTo(e.Cell(1));
+    e.Send("wait 2500\nsend OpenShop\nwait 12000\n");
+    EXPECT_TRUE(e.Showing("ContinueWnd"));
+    e.Send("click ShopWnd/_BtmPanel/_CloseBtn\nwait 800\n");
+    EXPECT_FALSE(e.Showing("ShopWnd"));
+    const int coins = e.Coins();
+    e.Send("click ContinueWnd/_BtmPanel/_CloseBtn\nwait 1500\n");
+    EXPECT_TRUE(e.Showing("ExpWnd"));
+    EXPECT_EQ(e.Dump("ui ExpWnd/_StarExp")["ui"]["text"], "20EXP");
+    e.Send("wait 9000\n");
+    if (e.Showing("LvUpWnd")) e.Send("click LvUpWnd\nwait 800\n");
+    EXPECT_TRUE(e.Showing("GameOverWnd"));
+    e.Send("wait 2000\nclick GameOverWnd/_Continue\nwait 6000\n");
+    EXPECT_EQ(e.Coins(), coins + 10);
+    auto r = e.Hexa();
+    EXPECT_TRUE(r["cells"].empty());
+    EXPECT_EQ(r["score"], 0);
+    EXPECT_EQ(r["live"], 0);
+    e.Send("quit\n");
+    e.process().Wait();
+}
+
+TEST(HexaFlow, ABoardComesBackAfterAQuitAndAfterAKill) {
+    const auto dir = FreshDir("hexa-restore");
+    nlohmann::json cells, score;
+    {
+        HexaGame g(dir, {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1"}, false);
+        g.Send("click TargetWnd\nwait 500\n");
+        g.DragPieceTo(g.Cell(12));
+        g.Send("wait 1000\n");
+        g.DragPieceTo(g.Cell(3));
+        g.Send("wait 1000\n");
+        auto h = g.Hexa();
+        cells = h["cells"];
+        score = h["score"];
+        ASSERT_FALSE(cells.empty());
+        g.Send("quit\n");
+        EXPECT_EQ(g.process().Wait().exitCode, 0);
+    }
+    {
+        HexaGame g(dir, {}, false);
+        auto h = g.Hexa();
+        EXPECT_EQ(h["cells"], cells);
+        EXPECT_EQ(h["score"], score);
+        g.Send("click TargetWnd\nwait 500\n");
+        g.DragPieceTo(g.Cell(20));
+        g.Send("wait 1000\n");
+        cells = g.Hexa()["cells"];
+        // A second after the chain, the process dies (the store's writer works in real time).
+        g.Send("wait 1000\n");
+        g.Hexa();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        g.process().Kill(SIGKILL);
+        g.process().Wait();
+    }
+    HexaGame g(dir, {}, false);
+    EXPECT_EQ(g.Hexa()["cells"], cells);
+    g.Send("quit\n");
+    g.process().Wait();
+}
+
+TEST(HexaFlow, PauseOpensItsWindowAndClosingItResumes) {
+    const auto dir = FreshDir("hexa-pause");
+    HexaGame g(dir, {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1"}, false);
+    g.Send("click TargetWnd\nwait 500\nclick HexaBlockWnd/_PauseBtn\nwait 500\n");
+    EXPECT_TRUE(g.Showing("PauseWnd"));
+    g.Send("trace msgs on\nclick PauseWnd/_BtmPanel/_CloseBtn\nwait 800\ntrace msgs off\n");
+    EXPECT_FALSE(g.Showing("PauseWnd"));
+    g.Send("quit\n");
+    auto r = g.process().Wait();
+    EXPECT_NE(r.out.find("\"name\":\"Play\""), std::string::npos);
+    EXPECT_NE(r.out.find("\"name\":\"ShowInterstitial\""), std::string::npos);
+}
+
+TEST(HexaFlow, TheDaysBestIsSavedUnderTheCalendarDayKey) {
+    const auto dir = FreshDir("hexa-day");
+    HexaGame g(dir, {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1"}, false);
+    g.Send("click TargetWnd\nwait 500\n");
+    g.DragPieceTo(g.Cell(12));
+    g.Send("wait 1000\n");
+    const auto prefs = g.Prefs();
+    ASSERT_TRUE(prefs.contains("HEXA_TODY_BEST_SCORE_2025_36"));
+    EXPECT_EQ(prefs["HEXA_TODY_BEST_SCORE_2025_36"], g.Hexa()["score"]);
+    g.Send("quit\n");
+    g.process().Wait();
+}
+
+}  // namespace
