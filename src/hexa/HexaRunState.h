@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Vector2.h"
+#include "ranking/RankTypes.h"
 
 namespace gui {
 class GComponent;
@@ -16,7 +17,7 @@ namespace game {
 
 class HexaRunState {
   public:
-    static constexpr const char* kLeaderboardId = "board_hexa_best";
+    static constexpr const char* kLeaderboardId = kHexaLeaderboardId;
     static constexpr int kMaxContinues = 3;
 
     // HEXA_GUIDE after the run start's increment; 0 until the play screen started a run.
