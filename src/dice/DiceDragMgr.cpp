@@ -19,7 +19,7 @@ DiceDragMgr::DiceDragMgr() {
     parked_->SetName("DragDropAgent");
     parked_->SetTouchable(false);
     parked_->SetDraggable(true);
-    parked_->SetSortingOrder(INT_MAX);
+    parked_->SetSortingOrder(1 << 20);
     agent_ = parked_->ref();
     parked_->onDragEnd().Add([this] { __dragEnd(); });
 }

@@ -7,12 +7,13 @@
 #include "effects/Effects.h"
 #include "gui/Gui.h"
 #include "platform/Platform.h"
+#include "ranking/RankTypes.h"
 
 namespace game {
 namespace {
 
 // The dice mode's leaderboard on the game service.
-constexpr const char* kLeaderboard = "leaderboard_dice";
+constexpr const char* kLeaderboard = kDiceLeaderboardId;
 
 }  // namespace
 

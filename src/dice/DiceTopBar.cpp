@@ -2,6 +2,7 @@
 
 #include "core/Core.h"
 #include "dice/DiceRunState.h"
+#include "economy/OnlineTimer.h"
 
 namespace game {
 
@@ -10,6 +11,15 @@ DiceTopBar::DiceTopBar(gui::GComponent& view) {
     score_ = view.GetChildAs<gui::GProgressBar>("_Score");
     if (auto* pause = view.GetChildAs<gui::GButton>("_Pause"))
         pause->onClick().Add([] { MsgSender::SendNil(MsgID::Pause); });
+    gift_ = view.GetChildAs<gui::GButton>("_Gift");
+    if (gift_)
+        gift_->onClick().Add([] {
+            if (OnlineTimer::IsReady()) MsgSender::SendNil(MsgID::OpenOnlineWnd);
+        });
+}
+
+void DiceTopBar::OnUpdate() {
+    if (gift_) OnlineTimer::UpdateButton(gift_.get(), gift_->GetController("_Mode"));
 }
 
 void DiceTopBar::Refresh() {

@@ -9,11 +9,12 @@ class DiceTopBar {
     explicit DiceTopBar(gui::GComponent& view);
     void Refresh();  // best, and the score tween (start of a run)
     void TweenScore();
-    void OnUpdate() {}
+    void OnUpdate();
 
   private:
     UiRef<gui::GProgressBar> best_;
     UiRef<gui::GProgressBar> score_;
+    UiRef<gui::GButton> gift_;
 };
 
 }  // namespace game
