@@ -28,6 +28,7 @@ bool ChallengeWnd::OnOpen() {
     economy::OnClick(economy::Part<gui::GObject>(view, "_Start"),
                      [] { MsgSender::ShowInterstitial([](bool) {}); });
     Refresh();
+    backKey_.Bind(*this);
     return WindowBase::OnOpen();
 }
 

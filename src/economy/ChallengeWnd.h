@@ -1,6 +1,7 @@
 #pragma once
 // The daily challenge's five steps, its milestones after the second and fourth step (and the fifth),
 // and the time left until the day ends.
+#include "economy/EconomyParts.h"
 #include "ui/Ui.h"
 
 namespace game {
@@ -26,6 +27,7 @@ class ChallengeWnd : public WindowBase {
   private:
     gui::TimerId pause_ = 0;
     int tickedMs_ = 0;
+    economy::BackKeyClose backKey_;
 };
 
 }  // namespace game

@@ -27,4 +27,15 @@ void FlyCoins(WindowBase& window, Vector2 from, float scale, int num, int random
     if (!MessageBus::Send(msg, true) && arrived) arrived();
 }
 
+void BackKeyClose::Bind(WindowBase& window, std::function<bool()> enabled) {
+    Unbind();
+    connection_ = gui::Stage::inst().onBackKey().Add([&window, enabled = std::move(enabled)] {
+        if (!window.IsShowing() || window.Closing) return;
+        if (window.Occluder && window.Occluder->touchable()) return;
+        if (!WindowManager::Instance || WindowManager::Instance->TopWindow() != &window) return;
+        if (enabled && !enabled()) return;
+        window.Close();
+    });
+}
+
 }  // namespace game::economy

@@ -38,4 +38,19 @@ Vector2 FlightStart(gui::GObject* object);
 void FlyCoins(WindowBase& window, Vector2 from, float scale, int num, int randomDir,
               std::function<void()> arrived);
 
+// Closes a popup with the back key (Escape on the desktop) while it is the top window and takes input.
+class BackKeyClose {
+  public:
+    BackKeyClose() = default;
+    BackKeyClose(const BackKeyClose&) = delete;
+    BackKeyClose& operator=(const BackKeyClose&) = delete;
+    ~BackKeyClose() { Unbind(); }
+    // `enabled` is asked at each press (a tab has no popup to close).
+    void Bind(WindowBase& window, std::function<bool()> enabled = {});
+    void Unbind() { connection_.Remove(); }
+
+  private:
+    gui::Connection connection_;
+};
+
 }  // namespace game::economy

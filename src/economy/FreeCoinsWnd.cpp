@@ -9,6 +9,7 @@ namespace game {
 bool FreeCoinsWnd::OnOpen() {
     paying_ = false;
     economy::OnClick(economy::Part<gui::GObject>(GetView(), "_LookAdsBtn"), [this] { OnLookAds(); });
+    backKey_.Bind(*this, [this] { return !paying_; });
     return WindowBase::OnOpen();
 }
 

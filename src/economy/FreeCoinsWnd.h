@@ -1,5 +1,6 @@
 #pragma once
 // Free coins for one watched video: a fixed 100.
+#include "economy/EconomyParts.h"
 #include "ui/Ui.h"
 
 namespace game {
@@ -15,6 +16,7 @@ class FreeCoinsWnd : public WindowBase {
   private:
     void OnLookAds();
     bool paying_ = false;
+    economy::BackKeyClose backKey_;
 };
 
 }  // namespace game

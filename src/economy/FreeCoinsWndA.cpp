@@ -14,6 +14,7 @@ bool FreeCoinsWndA::OnOpen() {
     button_ = economy::Part<gui::GButton>(view, "_LookAdsBtn");
     meter_ = std::make_unique<RewardMeter>(view, button_.get());
     economy::OnClick(button_.get(), [this] { OnLookAds(); });
+    backKey_.Bind(*this, [this] { return !paying_; });
     return WindowBase::OnOpen();
 }
 

@@ -3,6 +3,7 @@
 // is on when the video ends.
 #include <memory>
 
+#include "economy/EconomyParts.h"
 #include "economy/RewardMeter.h"
 #include "ui/Ui.h"
 
@@ -30,6 +31,7 @@ class FreeCoinsWndA : public WindowBase {
     UiRef<gui::GButton> button_;
     int hintValue_ = -1;
     bool paying_ = false;
+    economy::BackKeyClose backKey_;
 };
 
 }  // namespace game

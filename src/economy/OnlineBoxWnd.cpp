@@ -28,6 +28,7 @@ bool OnlineBoxWnd::OnOpen() {
     if (gui::GObject* coin = economy::Part<gui::GObject>(view, "_Coin"))
         coin->SetText(std::to_string(Coins()));
     RefreshButtons();
+    backKey_.Bind(*this, [this] { return !paying_; });
     return WindowBase::OnOpen();
 }
 

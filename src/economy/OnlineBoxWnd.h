@@ -3,6 +3,7 @@
 // the next 600 s. Other reward boxes built on the same window override the hooks.
 #include <functional>
 
+#include "economy/EconomyParts.h"
 #include "ui/Ui.h"
 
 namespace game {
@@ -39,6 +40,7 @@ class OnlineBoxWnd : public WindowBase {
     int tickMs_ = 0;
     bool tripled_ = false;
     bool paying_ = false;
+    economy::BackKeyClose backKey_;
 };
 
 }  // namespace game

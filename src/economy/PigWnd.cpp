@@ -27,6 +27,7 @@ bool PigWnd::OnOpen() {
     lookAds_ = economy::Part<gui::GButton>(view, "_LookAdsBtn");
     economy::OnClick(lookAds_.get(), [this] { OnLookAds(); });
     Refresh();
+    backKey_.Bind(*this, [this] { return !paying_; });
     return WindowBase::OnOpen();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The piggy bank: once full, three watched videos pay out its 800 coins.
+#include "economy/EconomyParts.h"
 #include "ui/Ui.h"
 
 namespace game {
@@ -25,6 +26,7 @@ class PigWnd : public WindowBase {
     UiRef<gui::GProgressBar> bar_;
     UiRef<gui::GButton> lookAds_;
     bool paying_ = false;
+    economy::BackKeyClose backKey_;
 };
 
 }  // namespace game

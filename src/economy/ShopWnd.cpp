@@ -18,6 +18,7 @@ bool ShopWnd::OnOpen() {
     if (gui::GComponent* frame = Frame.get()) frameHeight_ = frame->height();
     SetupFreeEntry();
     OnOpenExtra();
+    backKey_.Bind(*this, [this] { return !tabBar_; });
     return WindowBase::OnOpen();
 }
 

@@ -3,6 +3,7 @@
 // tab bar; as a popup it rises over the screen that opened it.
 #include <memory>
 
+#include "economy/EconomyParts.h"
 #include "ui/Ui.h"
 
 namespace game {
@@ -41,6 +42,7 @@ class ShopWnd : public WindowBase {
     float panelHeight_ = 0;
     float frameHeight_ = 0;
     bool coinsReceived_ = false;
+    economy::BackKeyClose backKey_;
 };
 
 }  // namespace game

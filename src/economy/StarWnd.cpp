@@ -17,6 +17,7 @@ void RunOnce(MsgCallbackBool& cb) {
 
 bool StarWnd::OnOpen() {
     economy::OnClick(economy::Part<gui::GObject>(GetView(), "_Continue"), [this] { Close(); });
+    backKey_.Bind(*this);
     return WindowBase::OnOpen();
 }
 
@@ -55,6 +56,7 @@ bool StarClaimWnd::OnOpen() {
     });
     if (gui::GObject* coin = economy::Part<gui::GObject>(view, "_Coin"))
         coin->SetText(std::to_string(StarChest::kPrize));
+    backKey_.Bind(*this, [this] { return !claiming_; });
     return WindowBase::OnOpen();
 }
 

@@ -2,6 +2,7 @@
 // The star chest while it is not full (what it takes to open it), and the chest's pay-out once full:
 // 100 coins, 200 after a video. The opener's callback runs with true when either closes.
 #include "core/Core.h"
+#include "economy/EconomyParts.h"
 #include "ui/Ui.h"
 
 namespace game {
@@ -17,6 +18,7 @@ class StarWnd : public WindowBase {
 
   private:
     MsgCallbackBool cb_;
+    economy::BackKeyClose backKey_;
 };
 
 class StarClaimWnd : public WindowBase {
@@ -34,6 +36,7 @@ class StarClaimWnd : public WindowBase {
     MsgCallbackBool cb_;
     bool doubled_ = false;
     bool claiming_ = false;
+    economy::BackKeyClose backKey_;
 };
 
 }  // namespace game

@@ -34,6 +34,7 @@ bool TaskWnd::OnOpen() {
     boxes_ = std::make_unique<TaskProgressBoxes>(view);
     achievements_ = std::make_unique<AchievementPanel>(Part<gui::GList>(panel, "_Chengjiu"));
     ShowPage(0);
+    backKey_.Bind(*this, [this] { return !tabBar_; });
     return WindowBase::OnOpen();
 }
 

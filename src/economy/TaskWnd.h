@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "economy/AchievementPanel.h"
+#include "economy/EconomyParts.h"
 #include "economy/TaskProgressBoxes.h"
 #include "ui/Ui.h"
 
@@ -59,6 +60,7 @@ class TaskWnd : public WindowBase {
     std::unique_ptr<MenuTabBar> tabBar_;
     float panelHeight_ = 0;
     float frameHeight_ = 0;
+    economy::BackKeyClose backKey_;
 };
 
 }  // namespace game

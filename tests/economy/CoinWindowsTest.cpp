@@ -50,6 +50,26 @@ TEST_F(CoinWindowsTest, ShopAsATabShowsTheTabBarAndGivesThePanelRoomForIt) {
     EXPECT_FLOAT_EQ(panel->height(), 640);
 }
 
+TEST_F(CoinWindowsTest, TheBackKeyClosesAPopupButNotTheShopTab) {
+    const auto back = [] { gui::Automation::HandleInput({platform::InputEvent::Kind::Back, 0, 0}); };
+    MsgSender::SendInt(MsgID::OpenShop, 1);
+    Run(400);
+    back();
+    Run(600);
+    EXPECT_TRUE(coins.Shop()->IsAlive());
+    MsgSender::SendInt(MsgID::OpenFreeCoins, 0);
+    Run(400);
+    back();  // only the top window takes it
+    Run(600);
+    EXPECT_FALSE(coins.FreeCoins()->IsAlive());
+    EXPECT_TRUE(coins.Shop()->IsAlive());
+    MsgSender::SendNil(MsgID::OpenShop);
+    Run(400);
+    back();
+    Run(600);
+    EXPECT_FALSE(coins.Shop()->IsAlive());
+}
+
 TEST_F(CoinWindowsTest, FixedFreeCoinsPayAHundredAfterTheVideoAndClose) {
     MsgSender::SendInt(MsgID::OpenFreeCoins, 0);
     Run(400);
