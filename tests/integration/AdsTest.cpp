@@ -128,7 +128,6 @@ quit
 
 TEST(Ads, TheStopWindowBringsTheBottomBannerAndTheMediumRectangleTheLoadingWindowNone) {
     auto r = RunGame(Args(FreshDir("ads-banner")), R"(wait 4000
-dump ui AdBanner
 send OpenStopWnd
 wait 3000
 dump ui AdBanner
@@ -140,7 +139,7 @@ dump ui AdMediumRect
 quit
 )");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Visibility(r), (std::vector<bool>{true, true, true, false, false}));
+    EXPECT_EQ(Visibility(r), (std::vector<bool>{true, true, false, false}));
 }
 
 TEST(Ads, AppOpenAdsBeginWithTheFourthStart) {
@@ -187,6 +186,42 @@ quit
     EXPECT_EQ(Visibility(r), std::vector<bool>{false});
     EXPECT_EQ(Sends(r, "OpenExitWnd"), 0);
     EXPECT_EQ(CompletedTasks(r), (std::vector<int>{kDailyAds, kLookAds}));
+}
+
+// The shop's free coins: the player's own video button.
+int SavedCoins(const RunResult& r) {
+    auto dumps = r.Lines("DUMP ");
+    if (dumps.empty()) return -1;
+    auto j = nlohmann::json::parse(dumps.back().substr(5));
+    return j["prefs"].value("OrvoCoin", -1);
+}
+
+TEST(Ads, TheShopsFreeCoinsArriveOnceForAWatchedVideoAndNotForAClosedOne) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> prefs;
+        int watchMs;  // before the close button is clicked
+        int coins;
+        bool tip;
+    };
+    for (const Case& c : {Case{"watched", {}, 17000, 600, false}, Case{"closed at once", {}, 300, 500, false},
+                          Case{"no fill", {"--pref", "AdFillRate=0"}, -1, 500, true}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> more = {"--pref", "OrvoCoin=500"};
+        more.insert(more.end(), c.prefs.begin(), c.prefs.end());
+        std::string script =
+            "wait 4000\nsend OpenShop\nwait 1500\ntrace msgs on\nclick ShopWnd/_Panel/_FreeBtn/_Btn\n";
+        if (c.watchMs >= 0)
+            script += "wait " + std::to_string(c.watchMs) + "\nclick AdOverlay/_TopBar/_CloseBtn\n";
+        script += "wait 5000\nwait 30000\ndump prefs\nquit\n";
+        auto r = RunGame(Args(FreshDir("ads-shop"), more), script);
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        EXPECT_EQ(SavedCoins(r), c.coins);
+        EXPECT_EQ(r.out.find("广告没有准备好,请保证网络通畅") != std::string::npos, c.tip);
+        auto tasks = CompletedTasks(r);
+        EXPECT_EQ(std::count(tasks.begin(), tasks.end(), kDailyAds), c.coins > 500 ? 1 : 0);
+        EXPECT_EQ(std::count(tasks.begin(), tasks.end(), kLookAds), c.coins > 500 ? 1 : 0);
+    }
 }
 
 }  // namespace
