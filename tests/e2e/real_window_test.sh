@@ -140,6 +140,13 @@ xdotool key --window "$wid" r space p
 xdotool mousemove --window "$wid" 450 350 click 3
 sleep 0.3
 
+# A second copy on the same data folder refuses with the running copy's pid; the window stays.
+second=0
+"$bin" --headless --data-dir "$work/win-data" --script /dev/null >"$work/second.txt" 2>&1 || second=$?
+[[ $second -ne 0 && $(cat "$work/second.txt") == *"(pid $game) is already running"* ]] ||
+  { echo "e2e: a second copy was not refused ($second): $(cat "$work/second.txt")"; exit 1; }
+kill -0 "$game" || { echo "e2e: the running copy did not survive the second one"; exit 1; }
+
 # The close button quits like the exit window's OK: exit code 0, settings written.
 "$close_window" "$wid"
 status=0
