@@ -71,4 +71,25 @@ TEST(PlayKeys, PauseKeyOpensTheModesPauseWindowOnceAndNotOnTheMenu) {
     }
 }
 
+// The lesson's second piece is a pair that it asks the player to turn: R does what the tap does,
+// moving the lesson on, and after that step the lesson's gate holds for the key as for the tap.
+TEST(PlayKeys, RotateKeyTurnsTheHexaPairLikeATapAndKeepsTheLessonsGate) {
+    auto dir = FreshDir("keys-rotate");
+    auto r = RunGame({"--headless", "--data-dir", dir.string(), "--now", "2026-12-29T10:00:00", "--pref",
+                      "_SignDay=99999", "--script", "-"},
+                     // The first piece (a single 1) goes to the lesson's cell 16, the finger 150 below it.
+                     "wait 5500\ndrag 360 1145 296 983 300\nwait 3000\ndump hexa\nkey rotate\nwait 400\n"
+                     "dump hexa\nkey rotate\nwait 400\ndump hexa\nquit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto dumps = r.Lines("DUMP ");
+    ASSERT_EQ(dumps.size(), 3u) << r.out;
+    auto hexa = [&](size_t i) { return nlohmann::json::parse(dumps[i].substr(5))["hexa"]; };
+    ASSERT_EQ(hexa(0)["piece"]["single"], false) << dumps[0];
+    EXPECT_EQ(hexa(0)["piece"]["rotation"], 0);
+    EXPECT_EQ(hexa(0)["tutorialStep"], 2);
+    EXPECT_EQ(hexa(1)["piece"]["rotation"], 1);
+    EXPECT_EQ(hexa(1)["tutorialStep"], 3);
+    EXPECT_EQ(hexa(2)["piece"]["rotation"], 1);
+}
+
 }  // namespace
