@@ -35,13 +35,15 @@ std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
     return files;
 }
 
-// The store's writer thread may still be finishing the last hand-off: wait until the folder is still.
+// The store's writer thread may still be finishing the last hand-offs: wait until the folder has
+// stayed the same for half a second (a loaded machine delays that thread).
 std::map<std::string, std::string> SettledSnapshot(const std::filesystem::path& dir) {
     auto last = Snapshot(dir);
-    for (int i = 0; i < 40; ++i) {
+    int still = 0;
+    for (int i = 0; i < 200 && still < 10; ++i) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
         auto now = Snapshot(dir);
-        if (now == last) return now;
+        still = now == last ? still + 1 : 0;
         last = std::move(now);
     }
     return last;
@@ -53,7 +55,7 @@ TEST(InstanceLock, SecondCopyRefusesWithTheRunningPidAndChangesNothingAndAKillFr
     auto dir = FreshDir("lock");
     GameProcess first(Args(dir));
     std::string line;
-    first.Send("pref COINS 40\nwait 1500\ndump prefs\n");
+    first.Send("pref COINS 40\nwait 3000\ndump prefs\n");
     ASSERT_TRUE(first.WaitForLine("DUMP ", line));
     // The first copy now waits for its next script line without advancing time or writing.
     auto before = SettledSnapshot(dir);
