@@ -8,6 +8,7 @@
 #include "GameProcess.h"
 
 using testing_support::FreshDir;
+using testing_support::GameProcess;
 using testing_support::RunGame;
 
 namespace {
@@ -75,21 +76,37 @@ TEST(PlayKeys, PauseKeyOpensTheModesPauseWindowOnceAndNotOnTheMenu) {
 // moving the lesson on, and after that step the lesson's gate holds for the key as for the tap.
 TEST(PlayKeys, RotateKeyTurnsTheHexaPairLikeATapAndKeepsTheLessonsGate) {
     auto dir = FreshDir("keys-rotate");
-    auto r = RunGame({"--headless", "--data-dir", dir.string(), "--now", "2026-12-29T10:00:00", "--pref",
-                      "_SignDay=99999", "--script", "-"},
-                     // The first piece (a single 1) goes to the lesson's cell 16, the finger 150 below it.
-                     "wait 5500\ndrag 360 1145 296 983 300\nwait 3000\ndump hexa\nkey rotate\nwait 400\n"
-                     "dump hexa\nkey rotate\nwait 400\ndump hexa\nquit\n");
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto dumps = r.Lines("DUMP ");
-    ASSERT_EQ(dumps.size(), 3u) << r.out;
-    auto hexa = [&](size_t i) { return nlohmann::json::parse(dumps[i].substr(5))["hexa"]; };
-    ASSERT_EQ(hexa(0)["piece"]["single"], false) << dumps[0];
-    EXPECT_EQ(hexa(0)["piece"]["rotation"], 0);
-    EXPECT_EQ(hexa(0)["tutorialStep"], 2);
-    EXPECT_EQ(hexa(1)["piece"]["rotation"], 1);
-    EXPECT_EQ(hexa(1)["tutorialStep"], 3);
-    EXPECT_EQ(hexa(2)["piece"]["rotation"], 1);
+    GameProcess game({"--headless", "--data-dir", dir.string(), "--now", "2026-12-29T10:00:00", "--pref",
+                      "_SignDay=99999", "--script", "-"});
+    auto dump = [&game](const std::string& what) {
+        game.Send("dump " + what + "\n");
+        std::string line;
+        EXPECT_TRUE(game.WaitForLine("DUMP ", line));
+        return nlohmann::json::parse(line.substr(5));
+    };
+    auto centre = [&dump](const std::string& path) {
+        auto ui = dump("ui " + path)["ui"];
+        return std::pair<int, int>{static_cast<int>(ui["rx"].get<double>() + ui["width"].get<double>() / 2),
+                                   static_cast<int>(ui["ry"].get<double>() + ui["height"].get<double>() / 2)};
+    };
+    game.Send("wait 5500\n");
+    // The first piece (a single 1) goes to the lesson's cell 16; the piece rides 150 above the finger.
+    const auto tray = centre("HexaBlockWnd/_Touch");
+    const auto cell = centre("HexaBlockWnd/_Background/s16");
+    game.Send("drag " + std::to_string(tray.first) + " " + std::to_string(tray.second) + " " +
+              std::to_string(cell.first) + " " + std::to_string(cell.second + 150) + " 300\nwait 3000\n");
+    auto before = dump("hexa")["hexa"];
+    ASSERT_EQ(before["piece"]["single"], false) << before.dump();
+    EXPECT_EQ(before["piece"]["rotation"], 0);
+    EXPECT_EQ(before["tutorialStep"], 2);
+    game.Send("key rotate\nwait 400\n");
+    auto turned = dump("hexa")["hexa"];
+    EXPECT_EQ(turned["piece"]["rotation"], 1);
+    EXPECT_EQ(turned["tutorialStep"], 3);
+    game.Send("key rotate\nwait 400\n");
+    EXPECT_EQ(dump("hexa")["hexa"]["piece"]["rotation"], 1);
+    game.Send("quit\n");
+    EXPECT_EQ(game.Wait().exitCode, 0);
 }
 
 }  // namespace
