@@ -13,6 +13,7 @@
 #include "economy/PigWnd.h"
 #include "economy/ShopWnd.h"
 #include "economy/gifts/FreeGiftWnd.h"
+#include "economy/gifts/NewPlayerWnd.h"
 #include "economy/gifts/SignIn.h"
 #include "economy/gifts/SignWnd.h"
 #include "platform/Platform.h"
@@ -70,12 +71,6 @@ void CoinMgr::AddPig(int n) {
     MsgSender::SendNil(MsgID::RefreshPig);
 }
 
-void CoinMgr::LogMissingWindowOnce(const char* what, bool& logged) {
-    if (logged) return;
-    logged = true;
-    platform::Log::Info(std::string("CoinMgr: the ") + what + " is not part of this build yet");
-}
-
 void CoinMgr::InitMgr() {
     // The first-run mark lives in the store itself, so it is there even before the cache flushes.
     auto& store = platform::KeyValueStore::Instance();
@@ -109,8 +104,13 @@ void CoinMgr::InitMgr() {
         sign_->Open();
         return MsgRstInt::Done();
     });
-    RegisterHandler(MsgID::OpenNewPlayer, [this](IMessage&) -> IMessageResult* {
-        LogMissingWindowOnce("new-player pack window", newPlayerLogged_);
+    // Plain registration: the pack opens with a callback (MsgCallBackBool) or, from a script, without.
+    RegisterHandler(MsgID::OpenNewPlayer, [this](IMessage& m) -> IMessageResult* {
+        if (!newPlayer_) newPlayer_ = std::make_unique<NewPlayerWnd>();
+        if (newPlayer_->IsAlive()) return nullptr;
+        newPlayer_->Open();
+        auto* withCallback = dynamic_cast<MsgCallBackBool*>(&m);
+        newPlayer_->SetCallback(withCallback ? withCallback->_Cb : MsgCallbackBool{});
         return nullptr;
     });
     // Plain registration: the gift opens with a callback (MsgInt2Cb) or, from a script, without one.

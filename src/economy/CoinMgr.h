@@ -16,6 +16,7 @@ class OnlineBoxWnd;
 class PigWnd;
 class SignWnd;
 class FreeGiftWnd;
+class NewPlayerWnd;
 
 class CoinMgr : public MessageReceiver, public IManager {
   public:
@@ -58,6 +59,7 @@ class CoinMgr : public MessageReceiver, public IManager {
     PigWnd* PigWindow() const { return pigWnd_.get(); }
     SignWnd* Sign() const { return sign_.get(); }
     FreeGiftWnd* FreeGift() const { return freeGift_.get(); }
+    NewPlayerWnd* NewPlayer() const { return newPlayer_.get(); }
 
   private:
     void RegisterWindowHandlers();
@@ -66,8 +68,6 @@ class CoinMgr : public MessageReceiver, public IManager {
     static int32_t ClampedSum(int32_t balance, int64_t delta);
     void SetCoins(int32_t value);
     void AddPig(int n);
-    // Windows that come with the sign-in and gift features: until they exist, a request is logged once.
-    void LogMissingWindowOnce(const char* what, bool& logged);
 
     int32_t coins_ = kStartCoins;
     int pig_ = 0;
@@ -78,7 +78,7 @@ class CoinMgr : public MessageReceiver, public IManager {
     std::unique_ptr<PigWnd> pigWnd_;
     std::unique_ptr<SignWnd> sign_;
     std::unique_ptr<FreeGiftWnd> freeGift_;
-    bool newPlayerLogged_ = false;
+    std::unique_ptr<NewPlayerWnd> newPlayer_;
 };
 
 }  // namespace game

@@ -23,6 +23,7 @@
 #include "economy/TaskProgressBoxes.h"
 #include "economy/TaskWnd.h"
 #include "economy/gifts/FreeGiftWnd.h"
+#include "economy/gifts/NewPlayerWnd.h"
 #include "economy/gifts/SignIn.h"
 #include "economy/gifts/SignWnd.h"
 #include "economy/spin/LuckySpinMgr.h"

@@ -21,9 +21,9 @@ Vector2 FlightStart(gui::GObject* object) {
 }
 
 void FlyCoins(WindowBase& window, Vector2 from, float scale, int num, int randomDir,
-              std::function<void()> arrived) {
+              std::function<void()> arrived, std::string_view icon) {
     IMessage* msg = MsgCbVec2Img::Get(MsgID::PlayLoopBeizer, from, window.CoinIconPos, arrived,
-                                      window.CoinIcon.get(), scale, "", num, randomDir);
+                                      window.CoinIcon.get(), scale, icon, num, randomDir);
     if (!MessageBus::Send(msg, true) && arrived) arrived();
 }
 

@@ -35,8 +35,9 @@ Vector2 FlightStart(gui::GObject* object);
 
 // Coins fly from `from` to the window's coin icon; `arrived` runs when the last one lands. Without a
 // flight manager on the bus `arrived` runs at once, so a reward is never lost to a missing effect.
+// `icon` is the flying icon's address (empty: the coin).
 void FlyCoins(WindowBase& window, Vector2 from, float scale, int num, int randomDir,
-              std::function<void()> arrived);
+              std::function<void()> arrived, std::string_view icon = "");
 
 // Closes a popup with the back key (Escape on the desktop) while it is the top window and takes input.
 class BackKeyClose {

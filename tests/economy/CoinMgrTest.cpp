@@ -124,14 +124,6 @@ TEST_F(CoinMgrTest, SignDayIsOpenUntilTodaysClaimIsSaved) {
     EXPECT_TRUE(MsgSender::SendNil(MsgID::IsSignDay)->AsBool());
 }
 
-TEST_F(CoinMgrTest, WindowsOfLaterFeaturesAreAnsweredAndLoggedOnce) {
-    coins.InitMgr();
-    for (int i = 0; i < 3; ++i) {
-        MsgSender::SendCallBackBool(MsgID::OpenNewPlayer, [](bool) {});
-    }
-    EXPECT_EQ(LogCount("new-player pack window"), 1);
-}
-
 TEST(OnlineTimerTest, ReadyTenMinutesAfterFirstUseAndAgainAfterARestart) {
     platform::Time::Reset();
     OnlineTimer::ResetForTests();
