@@ -22,7 +22,6 @@ class FreeGiftWnd : public WindowBase {
     std::string WndName() const override { return "FreeGiftWnd"; }
     bool HasBlankArea() override { return false; }
     bool UseBatching() override { return false; }
-    uint8_t GetBannerMode() override { return 0; }
 
     bool OnOpen() override;
     bool OnClose() override;

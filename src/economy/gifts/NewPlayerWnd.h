@@ -15,7 +15,6 @@ class NewPlayerWnd : public WindowBase {
 
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "NewPlayerWnd"; }
-    uint8_t GetBannerMode() override { return 0; }
 
     bool OnOpen() override;
     bool OnClose() override;

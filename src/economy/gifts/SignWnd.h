@@ -31,7 +31,6 @@ class SignWnd : public WindowBase {
 
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "SignWnd"; }
-    uint8_t GetBannerMode() override { return 0; }
 
     bool OnOpen() override;
     bool OnShown() override;

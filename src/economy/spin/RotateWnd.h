@@ -20,7 +20,6 @@ class RotateWnd : public WindowBase {
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "RotateWnd"; }
     bool FollowsTheme() override { return true; }
-    uint8_t GetBannerMode() override { return 0; }
 
     bool OnOpen() override;
     bool OnShown() override;

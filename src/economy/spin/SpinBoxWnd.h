@@ -10,7 +10,6 @@ class SpinBoxWnd : public WindowBase {
   public:
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "BoxWnd"; }
-    uint8_t GetBannerMode() override { return 0; }
 
     bool OnOpen() override;
     bool OnClose() override;
