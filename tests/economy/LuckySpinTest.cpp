@@ -2,7 +2,7 @@
 // window's spin from click to reward.
 #include <gtest/gtest.h>
 
-#include "EconomyFixture.h"
+#include "EconomyUiFixture.h"
 
 namespace game::test {
 namespace {
@@ -104,46 +104,28 @@ TEST_F(LuckySpinTest, ExtraSpinOffersFollowTheirRequestCountsAndTheTenMinutePaus
     EXPECT_TRUE(Ask(MsgID::AddSpin, 0));   // the 12th
 }
 
-// The wheel window in a running UI: a frame timer, the window manager and the real package.
-class RotateWndTest : public LuckySpinTest {
+// The wheel window in a running UI: the window manager, the real package and the coin flights.
+class RotateWndTest : public EconomyUiTest {
   protected:
     void SetUp() override {
-        LuckySpinTest::SetUp();
-        ResetUi();
-        tables.InitMgr();
-        windows = StartWindowManager();
+        EconomyUiTest::SetUp();
+        mgr.InitMgr();
         MessageBus::SetTracer([this](const IMessage& m) {
             if (auto* reward = dynamic_cast<const MsgInt2Cb*>(&m);
                 reward && m.GetId() == MsgID::RotateRewardWnd)
                 rewards.push_back(reward->Value2);
         });
-        probe.answerVideos = true;
     }
     void TearDown() override {
         MessageBus::SetTracer(nullptr);
-        windows.reset();
-        ResetUi();
-        LuckySpinTest::TearDown();
-    }
-    void Run(int ms) {
-        RunFrames(ms, [this] {
-            nowMs_ += kFrameMs;
-            platform::Time::BeginFrame(nowMs_ / 1000.0, nowMs_ / 1000.0);
-            timer.Tick(nowMs_);
-            bus.OnUpdate(kFrameMs);
-            windows->OnUpdate(kFrameMs);
-            gui::Automation::UpdateFrame(0.016f);
-        });
+        EconomyUiTest::TearDown();
     }
     gui::GButton* Button(const char* name) const {
         return mgr.rotateWnd()->GetView()->GetChildAs<gui::GButton>(name);
     }
 
-    TimeMgr timer;
-    TableStatusMgr tables;
-    std::unique_ptr<WindowManager> windows;
+    LuckySpinMgr mgr;
     std::vector<int> rewards;
-    double nowMs_ = 0;
 };
 
 TEST_F(RotateWndTest, FreeSpinTurnsWithoutInputThenPaysItsAngleAndCloses) {
