@@ -7,5 +7,7 @@
 #include "services/DesktopUtils.h"
 #include "services/ISDKUtils.h"
 #include "services/OrvoUtilsAds.h"
+#include "services/ReviewMgr.h"
 #include "services/SDKUtils.h"
+#include "services/ShareMgr.h"
 #include "services/SimAdNetwork.h"
