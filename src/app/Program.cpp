@@ -191,6 +191,9 @@ int RunGameWith(const Options& o) {
     mainObject.AddComponent<game::MainScript>(mainObject, BuildManagerCatalog());
     // The host bridge: the desktop host, its answers (screen, OS level, package) and the ads network.
     mainObject.AddComponent<game::SDKUtils>(mainObject);
+    // Analytics batches and error reports, once the bridge has answered.
+    mainObject.AddComponent<game::AnalyseUtils>();
+    mainObject.AddComponent<game::LogCollect>();
     game::AdsMgr::LaunchCount = [] { return game::AutoOpenMgr::EarlierOpenings(); };
     app.CreateObject("gui").AddComponent<GuiDriver>();
     app.SetInputHandler([](const platform::InputEvent& e) {

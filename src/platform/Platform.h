@@ -13,4 +13,5 @@
 #include "platform/Resources.h"
 #include "platform/SequenceScheduler.h"
 #include "platform/Time.h"
+#include "platform/Version.h"
 #include "platform/WebClient.h"

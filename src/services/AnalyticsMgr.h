@@ -1,7 +1,6 @@
 #pragma once
-// Analytics events ("UmengLog"), appended as JSON lines to "analytics.jsonl" in the data folder.
-#include <fstream>
-
+// Analytics messages to the analytics facade: events with a label ("UmengLog") and level start,
+// finish and fail. Events are kept as JSON lines in "analytics.jsonl" in the data folder.
 #include "core/Core.h"
 
 namespace game {
@@ -9,11 +8,6 @@ namespace game {
 class AnalyticsMgr : public MessageReceiver, public IManager {
   public:
     void InitMgr() override;
-
-  private:
-    void Append(const std::string& event, const std::string& label);
-    std::ofstream file_;
-    bool fileFailed_ = false;
 };
 
 }  // namespace game

@@ -1,11 +1,13 @@
 #pragma once
 // Public header of the ads and platform services.
 #include "services/AdsMgr.h"
+#include "services/AnalyseUtils.h"
 #include "services/AnalyticsMgr.h"
 #include "services/BrightnessOverlay.h"
 #include "services/DesktopHost.h"
 #include "services/DesktopUtils.h"
 #include "services/ISDKUtils.h"
+#include "services/LogCollect.h"
 #include "services/OrvoUtilsAds.h"
 #include "services/ReviewMgr.h"
 #include "services/SDKUtils.h"
