@@ -1,0 +1,145 @@
+#include "ui/moregame/DownloadJson.h"
+
+#include <SDL_image.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Platform.h"
+
+namespace game {
+
+namespace {
+
+uint32_t BigEndian32(const unsigned char* p) {
+    return (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | uint32_t(p[3]);
+}
+
+// Writes bytes to file through a temporary in the same folder, renamed over it.
+bool WriteReplacing(const std::filesystem::path& file, std::string_view bytes) {
+    auto temp = file;
+    temp += ".part";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec) std::filesystem::remove(temp, ec);
+    return !ec;
+}
+
+// Decodes a checked PNG; null on failure.
+SDL_Surface* Decode(std::string_view bytes) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    return rw ? IMG_LoadPNG_RW(rw) : nullptr;
+}
+
+// Answers "" at the next frame, as a failed download would.
+void AnswerLater(const DownloadJson::TextCallback& callback) {
+    if (!callback) return;
+    gui::Timers::inst().CallLater(0, [callback] { callback(""); });
+}
+
+}  // namespace
+
+bool DownloadJson::PngSize(std::string_view bytes, int& width, int& height) {
+    static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (bytes.size() < 24) return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    if (std::memcmp(p, kSignature, 8) != 0 || std::memcmp(p + 12, "IHDR", 4) != 0) return false;
+    const uint32_t w = BigEndian32(p + 16), h = BigEndian32(p + 20);
+    if (w == 0 || h == 0 || w > 0x7FFFFFFF || h > 0x7FFFFFFF) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
+bool DownloadJson::IsPlainFileName(std::string_view name) {
+    if (name.empty() || name.size() > 128 || name[0] == '.') return false;
+    for (char c : name)
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '.' ||
+              c == '_' || c == '-'))
+            return false;
+    return true;
+}
+
+bool DownloadJson::SaveIcon(std::string_view bytes, const std::string& file) {
+    int w = 0, h = 0;
+    if (!PngSize(bytes, w, h)) {
+        platform::Log::Warn("icon for " + file + " is not a PNG; not saved");
+        return false;
+    }
+    if (w > kMaxIconSide || h > kMaxIconSide) {
+        platform::Log::Warn("icon for " + file + " is " + std::to_string(w) + " x " + std::to_string(h) +
+                            ", over 512 x 512; not saved");
+        return false;
+    }
+    SDL_Surface* surface = Decode(bytes);
+    if (!surface) {
+        platform::Log::Warn("icon for " + file + " does not decode; not saved");
+        return false;
+    }
+    auto temp = std::filesystem::path(file);
+    temp += ".part";
+    const bool encoded = IMG_SavePNG(surface, temp.c_str()) == 0;
+    SDL_FreeSurface(surface);
+    std::error_code ec;
+    if (encoded) std::filesystem::rename(temp, file, ec);
+    if (!encoded || ec) {
+        std::filesystem::remove(temp, ec);
+        platform::Log::Warn("icon for " + file + " could not be written");
+        return false;
+    }
+    return true;
+}
+
+void DownloadJson::DownJson(std::string_view url, TextCallback callback, std::string_view name) {
+    std::string file;
+    if (!name.empty()) {
+        if (!IsPlainFileName(name)) {
+            platform::Log::Warn("DownloadJson: not a file name for the data folder: " +
+                                std::string(name.substr(0, 64)));
+            AnswerLater(callback);
+            return;
+        }
+        file = (platform::Paths::DataDir() / std::string(name)).string();
+    }
+    platform::WebRequest request;
+    request.url = std::string(url);
+    request.kind = platform::WebKind::List;
+    platform::WebClient::Instance().Send(std::move(request),
+                                         [callback, file](const platform::WebResponse& r) {
+                                             if (!callback) return;
+                                             if (!r.ok) return callback("");
+                                             if (file.empty()) return callback(r.body);
+                                             callback(WriteReplacing(file, r.body) ? "11" : "");
+                                         });
+}
+
+void DownloadJson::DownImg(std::string_view url, ImageCallback callback) {
+    platform::WebRequest request;
+    request.url = std::string(url);
+    request.kind = platform::WebKind::Icon;
+    platform::WebClient::Instance().Send(std::move(request), [callback](const platform::WebResponse& r) {
+        if (!callback) return;
+        int w = 0, h = 0;
+        if (!r.ok || !PngSize(r.body, w, h) || w > kMaxIconSide || h > kMaxIconSide)
+            return callback(nullptr, 0, 0);
+        SDL_Surface* surface = Decode(r.body);
+        if (!surface) return callback(nullptr, 0, 0);
+        gui::TextureRef texture = gui::TextureCache::Instance().FromSurface(surface);
+        w = surface->w;
+        h = surface->h;
+        SDL_FreeSurface(surface);
+        callback(texture, w, h);
+    });
+}
+
+void DownloadJson::LoadABJson(std::string_view, TextCallback callback, std::string_view) {
+    AnswerLater(callback);
+}
+
+}  // namespace game
