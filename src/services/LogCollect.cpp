@@ -114,7 +114,7 @@ void LogCollect::Begin() {
     begun_ = true;
     _CurrentVersion = platform::AppVersion();
     _LastVersion = PlayerPrefsMgr::GetString(kLastVersionKey);
-    const std::string store = Setting(kStoreUrlKey, kDefaultStoreUrl);
+    const std::string store = Setting(kStoreUrlKey, nullptr);
     const std::string package = PackageName();
     if (!store.empty() && !package.empty()) {
         platform::WebRequest page;

@@ -20,10 +20,10 @@ namespace game {
 class LogCollect : public platform::Behaviour {
   public:
     static constexpr const char* kLastVersionKey = "_LastVersion";
-    // Where the listing page and the log server are (https; any other address turns that part off).
+    // Where the listing page and the log server are (https; unset or any other address turns that
+    // part off, so a run without them never goes to the network).
     static constexpr const char* kStoreUrlKey = "_StorePageURL";
     static constexpr const char* kLogServerKey = "_LogServerURL";
-    static constexpr const char* kDefaultStoreUrl = "https://play.google.com";
     static constexpr int kReportsPerMinute = 10;
     static constexpr size_t kMaxReportBytes = 4096;
 

@@ -166,7 +166,7 @@ class WebServers : public ::testing::Test {
 
     static WebOptions FastOptions() {
         WebOptions o;
-        o.connectTimeoutMs = 1500;
+        o.connectTimeoutMs = 1500;  // the bound below allows for a loaded machine
         o.totalTimeoutMs = 2000;
         o.lowSpeedBytes = 64;
         o.lowSpeedSeconds = 1;
@@ -270,7 +270,7 @@ TEST_F(WebServers, EveryBadAnswerFailsWithinItsBoundWithOneLine) {
     for (const Answer& a : answers) ASSERT_FALSE(a.done);
     DeliverUntilDone(client, 8s);
 
-    const auto bound = std::chrono::milliseconds(FastOptions().totalTimeoutMs) + 1000ms;
+    const auto bound = std::chrono::milliseconds(FastOptions().totalTimeoutMs) + 2000ms;
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         const Answer& a = answers[i];

@@ -192,12 +192,17 @@ TEST_F(AnalyticsLogTest, ErrorsAreReportedOnceInARowAndNeverTheIgnoredKinds) {
     platform::Log::Error("web: GET https://x/y failed: status 500");
     platform::Log::Write(platform::LogType::Exception, "null reference");
     Settle();
-    auto logs = server.Logs();
+    auto logs = server.Logs();  // the requests run side by side: any order
     ASSERT_EQ(logs.size(), 3u);
-    EXPECT_NE(logs[0].first.find(" Error:texture atlas missing"), std::string::npos) << logs[0].first;
-    EXPECT_NE(logs[0].first.find("deviceName: "), std::string::npos);
-    EXPECT_NE(logs[2].first.find("Exception: null reference"), std::string::npos);
-    EXPECT_EQ(logs[0].second, "com.mergeduo.game/" + platform::AppVersion());
+    auto count = [&](const std::string& part) {
+        int n = 0;
+        for (const auto& [log, apk] : logs) n += log.find(part) != std::string::npos;
+        return n;
+    };
+    EXPECT_EQ(count(" Error:texture atlas missing"), 2);
+    EXPECT_EQ(count("Exception: null reference"), 1);
+    EXPECT_EQ(count("deviceName: "), 3);
+    for (const auto& [log, apk] : logs) EXPECT_EQ(apk, "com.mergeduo.game/" + platform::AppVersion());
 }
 
 TEST_F(AnalyticsLogTest, ReportsAreBoundedInRateAndSize) {
