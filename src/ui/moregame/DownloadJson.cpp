@@ -34,7 +34,10 @@ bool WriteReplacing(const std::filesystem::path& file, std::string_view bytes) {
 // Decodes a checked PNG; null on failure.
 SDL_Surface* Decode(std::string_view bytes) {
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    return rw ? IMG_LoadPNG_RW(rw) : nullptr;
+    if (!rw) return nullptr;
+    SDL_Surface* surface = IMG_LoadPNG_RW(rw);  // does not close the stream
+    SDL_RWclose(rw);
+    return surface;
 }
 
 // Answers "" at the next frame, as a failed download would.
