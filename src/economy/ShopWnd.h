@@ -16,6 +16,8 @@ class ShopWnd : public WindowBase {
     ~ShopWnd() override;
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "ShopWnd"; }
+    // As a tab, the tab bar fills the bottom of the screen, where a bottom banner would cover it.
+    uint8_t GetBannerMode() override { return tabBar_ ? 0 : kDefaultBannerMode; }
     bool FollowsTheme() override { return true; }
 
     bool OnOpen() override;

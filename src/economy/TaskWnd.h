@@ -25,6 +25,8 @@ class TaskWnd : public WindowBase {
     ~TaskWnd() override;
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "TaskWnd"; }
+    // As a tab, the tab bar fills the bottom of the screen, where a bottom banner would cover it.
+    uint8_t GetBannerMode() override { return tabBar_ ? 0 : kDefaultBannerMode; }
     bool FollowsTheme() override { return true; }
 
     bool OnOpen() override;

@@ -19,6 +19,8 @@ class MenuWindow : public WindowBase {
 
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "MenuWnd"; }
+    // The tab bar fills the bottom of the screen, where a bottom banner would cover it.
+    uint8_t GetBannerMode() override { return 0; }
     bool FollowsTheme() override { return true; }
 
     bool OnOpen() override;
