@@ -1,5 +1,7 @@
 #include "app/Dumps.h"
 
+#include "app/Output.h"
+
 #include <cstdio>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -36,8 +38,7 @@ void SetMessageTrace(bool on) {
         line += "\",\"payload\":";
         message.WritePayloadJson(line);
         line += "}\n";
-        std::fwrite(line.data(), 1, line.size(), stdout);
-        std::fflush(stdout);
+        WriteOutput(line);
     });
 }
 

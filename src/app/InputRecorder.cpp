@@ -82,6 +82,17 @@ void InputRecorder::OnInput(const platform::InputEvent& event) {
     out_.flush();
 }
 
+void InputRecorder::OnCommand(const std::string& command) {
+    if (!out_ || finished_) return;
+    // It runs after the last frame that ran and runs none itself: the wait brings the replay there.
+    double endMs = FrameMs() + (platform::App::Instance().Headless() ? kFrameMs : 0.0);
+    long ms = std::lround(endMs - lastCommandEndMs_);
+    if (ms > 0) out_ << "wait " << ms << "\n";
+    lastCommandEndMs_ = std::max(lastCommandEndMs_, endMs);
+    out_ << command << "\n";
+    out_.flush();
+}
+
 void InputRecorder::Finish() {
     if (!out_ || finished_) return;
     finished_ = true;

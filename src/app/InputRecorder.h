@@ -14,6 +14,8 @@ class InputRecorder {
     InputRecorder(const std::string& file, const std::string& header);
     bool ok() const { return static_cast<bool>(out_); }
     void OnInput(const platform::InputEvent& event);
+    // A script command that runs between frames (click, pref, send), written as it was given.
+    void OnCommand(const std::string& command);
     void Finish();
 
   private:

@@ -1,15 +1,15 @@
 #include "app/Program.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cctype>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <memory>
-
-#include <signal.h>
-#include <unistd.h>
 
 #include "app/BusBenchmark.h"
 #include "app/CommandLine.h"
@@ -17,7 +17,9 @@
 #include "app/Gallery.h"
 #include "app/HexaBenchmark.h"
 #include "app/InputRecorder.h"
+#include "app/LineReader.h"
 #include "app/ManagerCatalog.h"
+#include "app/Output.h"
 #include "app/ScriptRunner.h"
 #include "app/SpinBenchmark.h"
 #include "app/UiBenchmark.h"
@@ -42,10 +44,6 @@ class GuiDriver : public platform::Behaviour {
     void Update() override { gui::Automation::UpdateFrame(platform::Time::deltaTime()); }
 };
 
-volatile std::sig_atomic_t gStopSignal = 0;
-void OnStopSignal(int) {
-    gStopSignal = 1;
-}
 // A second copy that finds this one running asks it to show its window.
 void OnRaiseSignal(int) {
     platform::App::RequestRaise();
@@ -80,6 +78,32 @@ std::string NowText() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y-%m-%dT%H:%M:%S", &tm);
     return buf;
+}
+
+// One shell word: as it is when it is plain, else in single quotes.
+std::string ShellWord(const std::string& word) {
+    bool plain = !word.empty();
+    for (unsigned char c : word)
+        plain = plain && (std::isalnum(c) || c == '_' || c == '-' || c == '.' || c == '/' || c == '=' ||
+                          c == ':' || c == ',');
+    if (plain) return word;
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The command line that replays a recording: every option that changes what the run does.
+std::string ReplayCommand(const Options& o, uint64_t seed, const std::string& startedAt) {
+    std::string command = "mergeduo --headless --seed " + std::to_string(seed) + " --now " + startedAt;
+    if (!o.lang.empty()) command += " --lang " + ShellWord(o.lang);
+    for (const auto& pref : o.prefs) {
+        if (const auto* i = std::get_if<int>(&pref.value))
+            command += " --pref " + ShellWord(pref.key + "=" + std::to_string(*i));
+        else
+            command += " --pref " + ShellWord(pref.key + "=\"" + std::get<std::string>(pref.value) + "\"");
+    }
+    if (o.gallery) command += " --gallery";
+    return command + " --script " + ShellWord(o.record);
 }
 
 void ApplyPrefs(const Options& o) {
@@ -135,8 +159,7 @@ int RunProgram(int argc, char** argv) {
 }
 
 int RunGameWith(const Options& o) {
-    std::signal(SIGINT, OnStopSignal);
-    std::signal(SIGTERM, OnStopSignal);
+    platform::StopSignal::Install();
 
     if (!o.dataDir.empty()) platform::Paths::SetDataDir(o.dataDir);
     // Installed before the lock is taken: a second copy may signal as soon as it sees our id.
@@ -177,9 +200,9 @@ int RunGameWith(const Options& o) {
 
     std::unique_ptr<InputRecorder> recorder;
     if (!o.record.empty()) {
-        recorder = std::make_unique<InputRecorder>(
-            o.record, "recorded by mergeduo " MERGEDUO_VERSION "; replay: mergeduo --headless --seed " +
-                          std::to_string(seed) + " --now " + startedAt + " --script " + o.record);
+        recorder =
+            std::make_unique<InputRecorder>(o.record, "recorded by mergeduo " MERGEDUO_VERSION "; replay: " +
+                                                          ReplayCommand(o, seed, startedAt));
         app.AddInputObserver(
             [rec = recorder.get()](const platform::InputEvent& e, int64_t) { rec->OnInput(e); });
     }
@@ -212,27 +235,35 @@ int RunGameWith(const Options& o) {
         exitCode = RunDiceFrameBenchmark(app);
     } else if (!o.script.empty()) {
         ScriptRunner runner;
-        std::ifstream file;
-        std::istream* in = &std::cin;
+        runner.SetRecorder(recorder.get());
+        int fd = 0;
         if (o.script != "-") {
-            file.open(o.script);
-            if (!file) {
+            fd = open(o.script.c_str(), O_RDONLY | O_CLOEXEC);
+            if (fd < 0) {
                 std::fprintf(stderr, "mergeduo: cannot read script %s\n", o.script.c_str());
                 exitCode = 1;
-                in = nullptr;
-            } else {
-                in = &file;
             }
         }
-        if (in && !runner.Run(*in)) exitCode = 1;
+        if (fd >= 0) {
+            LineReader in(fd);
+            if (!runner.Run(in)) exitCode = 1;
+            if (fd != 0) close(fd);
+        }
         // A real window stays open for the player after its script; headless runs end with it.
         if (!app.Headless() && !runner.quitRequested())
-            while (!gStopSignal && app.RunFrame()) {
+            while (app.RunFrame()) {
             }
     } else {
-        while (!gStopSignal && app.RunFrame()) {
+        while (app.RunFrame()) {
         }
     }
+    if (platform::StopSignal::Requested() && !app.QuitRequested()) {
+        // It came while the script waited for its next line; no frame has seen it.
+        platform::Log::Info("Stop signal " + std::to_string(platform::StopSignal::Signal()) +
+                            ": saving and quitting");
+        app.RequestQuit(0);
+    }
+    if (OutputBroken()) exitCode = 1;
 
     if (recorder) recorder->Finish();
     gui::Audio::Instance().Shutdown();

@@ -9,6 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Dumps.h"
+#include "app/InputRecorder.h"
+#include "app/LineReader.h"
+#include "app/Output.h"
 #include "core/Core.h"
 #include "data/PlayerPrefsMgr.h"
 #include "platform/Platform.h"
@@ -29,10 +32,9 @@ bool ToFloat(const std::string& text, float& out) {
     return ec == std::errc{} && p == text.data() + text.size() && !text.empty() && std::isfinite(out);
 }
 
-void PrintLine(const std::string& line) {
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+bool PrintLine(std::string line) {
+    line += '\n';
+    return WriteOutput(line);
 }
 
 }  // namespace
@@ -76,6 +78,10 @@ bool SplitScriptLine(const std::string& line, std::vector<std::string>& words, s
     return true;
 }
 
+void ScriptRunner::Record(const std::string& line) {
+    if (recorder_) recorder_->OnCommand(line);
+}
+
 bool ScriptRunner::Fail(const std::string& message) {
     failed_ = true;
     std::fprintf(stderr, "script:%d: %s\n", lineNumber_, message.c_str());
@@ -117,7 +123,13 @@ bool ScriptRunner::Input(int kind, float x, float y, bool focused) {
 
 bool ScriptRunner::Run(std::istream& in) {
     std::string line;
-    while (!quit_ && std::getline(in, line)) RunLine(line);
+    while (!quit_ && !platform::App::Instance().QuitRequested() && std::getline(in, line)) RunLine(line);
+    return !failed_;
+}
+
+bool ScriptRunner::Run(LineReader& in) {
+    std::string line;
+    while (!quit_ && !platform::App::Instance().QuitRequested() && in.Next(line)) RunLine(line);
     return !failed_;
 }
 
@@ -189,6 +201,13 @@ bool ScriptRunner::RunLine(const std::string& line) {
             game::PlayerPrefsMgr::SetInt(w[1], value);
         else
             return Fail("pref value must be a whole number or \"quoted text\"");
+        Record(line);
+        return true;
+    }
+    if (cmd == "sync") {
+        if (argc != 0) return Fail("sync takes no argument");
+        if (!game::PlayerPrefsMgr::Sync())
+            return Fail("sync: the settings are not all on disk (see the log)");
         return true;
     }
     if (cmd == "send") {
@@ -198,6 +217,7 @@ bool ScriptRunner::RunLine(const std::string& line) {
         int a = 0, b = 0;
         if ((argc >= 2 && !ToInt(w[2], a)) || (argc == 3 && !ToInt(w[3], b)))
             return Fail("send values must be whole numbers");
+        Record(line);
         if (argc == 1) game::MsgSender::SendNil(*id);
         if (argc == 2) game::MsgSender::SendInt(*id, a);
         if (argc == 3) game::MsgSender::SendInt2(*id, a, b);
@@ -227,11 +247,12 @@ bool ScriptRunner::RunLine(const std::string& line) {
         } else {
             return Fail("unknown dump " + what + " (prefs, windows, hexa, dice, ui)");
         }
-        PrintLine("DUMP " + out);
+        if (!PrintLine("DUMP " + out)) quit_ = true;
         return true;
     }
     if (cmd == "click") {
         if (argc != 1) return Fail("click needs a path: click PATH");
+        Record(line);
         if (!ClickPath(w[1], error)) return Fail(error);
         return true;
     }

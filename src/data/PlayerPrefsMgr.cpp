@@ -11,6 +11,7 @@ namespace {
 struct IntPref {
     std::string key;
     int value = 0;
+    bool overwritten = false;  // the key was given a string since: reads answer their default
 };
 
 struct StringPref {
@@ -36,11 +37,36 @@ void MarkDirty(List& list, Record* record) {
     if (std::find(list.begin(), list.end(), record) == list.end()) list.push_back(record);
 }
 
+// The last write of a key wins whatever its type: a key given an int answers string reads with the
+// empty string (as the store does for an int) and its pending string write is dropped, and the
+// other way round. So the cache, the dump and the file agree on one value per key.
+void ForgetString(PrefsState& s, const std::string& key) {
+    auto& slot = s.strings[key];
+    if (!slot) slot = std::make_unique<StringPref>(StringPref{key, {}});
+    slot->value.clear();
+    std::erase(s.dirtyStrings, slot.get());
+}
+
+void ForgetInt(PrefsState& s, const std::string& key) {
+    auto& slot = s.ints[key];
+    if (!slot) slot = std::make_unique<IntPref>(IntPref{key, 0});
+    slot->overwritten = true;
+    std::erase(s.dirtyInts, slot.get());
+}
+
 }  // namespace
 
 int PlayerPrefsMgr::GetInt(const std::string& key, int defaultValue) {
     auto& s = State();
-    if (auto it = s.ints.find(key); it != s.ints.end()) return it->second->value;
+    if (auto it = s.ints.find(key); it != s.ints.end()) {
+        IntPref& cached = *it->second;
+        if (cached.overwritten) {
+            // What the store answers for a key that holds text, cached like a first read.
+            cached.value = defaultValue;
+            cached.overwritten = false;
+        }
+        return cached.value;
+    }
     int value = platform::KeyValueStore::Instance().GetInt(key, defaultValue);
     s.ints.emplace(key, std::make_unique<IntPref>(IntPref{key, value}));
     return value;
@@ -52,7 +78,9 @@ void PlayerPrefsMgr::SetInt(const std::string& key, int value, bool flushSoon) {
     auto& slot = s.ints[key];
     if (!slot) slot = std::make_unique<IntPref>(IntPref{key, value});
     slot->value = value;
+    slot->overwritten = false;
     MarkDirty(s.dirtyInts, slot.get());
+    ForgetString(s, key);
 }
 
 std::string PlayerPrefsMgr::GetString(const std::string& key) {
@@ -70,6 +98,7 @@ void PlayerPrefsMgr::SetString(const std::string& key, const std::string& value,
     if (!slot) slot = std::make_unique<StringPref>(StringPref{key, value});
     slot->value = value;
     MarkDirty(s.dirtyStrings, slot.get());
+    ForgetInt(s, key);
 }
 
 void PlayerPrefsMgr::DeleteKey(const std::string& key) {
@@ -80,6 +109,11 @@ void PlayerPrefsMgr::DeleteKey(const std::string& key) {
         std::erase(s.dirtyStrings, it->second.get());
         s.strings.erase(it);
     }
+}
+
+bool PlayerPrefsMgr::Sync() {
+    FlushNow();
+    return platform::KeyValueStore::Instance().WaitIdle();
 }
 
 void PlayerPrefsMgr::FlushNow() {

@@ -1,7 +1,8 @@
 #pragma once
 // Cached saved settings: reads come from memory after the first access, writes collect in dirty
 // lists that are handed to the settings store about once a second (and at once when the app
-// quits or loses focus, so coins earned just before a kill are not lost).
+// quits or loses focus, so coins earned just before a kill are not lost). A key holds one value:
+// the last write wins whether it was an int or a string.
 #include <functional>
 #include <string>
 
@@ -21,6 +22,9 @@ class PlayerPrefsMgr : public platform::Behaviour {
 
     // Hands every dirty value to the store as one transaction, now.
     static void FlushNow();
+    // FlushNow, then waits until every value handed to the store is on disk; false when some are not
+    // (a failed write, a store that runs in memory only).
+    static bool Sync();
     // Every value changed since the last hand-off to the store (int or string), in change order.
     static void VisitPending(const std::function<void(const std::string& key, const int* intValue,
                                                       const std::string* stringValue)>& visit);

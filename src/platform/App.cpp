@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/LogDelivery.h"
 #include "platform/SdlBackend.h"
+#include "platform/StopSignal.h"
 #include "platform/Time.h"
 #include "platform/WebClient.h"
 
@@ -78,6 +79,10 @@ bool App::RunFrame() {
     if (!s_->backend) {
         Log::Error("App::RunFrame called before App::Start");
         return false;
+    }
+    if (StopSignal::Requested() && !s_->quitRequested) {
+        Log::Info("Stop signal " + std::to_string(StopSignal::Signal()) + ": saving and quitting");
+        RequestQuit(0);
     }
     if (s_->quitRequested) return false;
     State& s = *s_;

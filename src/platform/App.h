@@ -31,7 +31,8 @@ class App {
     // Engine objects, updated every frame in creation order.
     GameObject& CreateObject(std::string name);
     // Runs one frame: deliver host calls posted from other threads, poll/queue input, hand input events
-    // to the input handler, update every object, draw, present. Returns false once quit was requested.
+    // to the input handler, update every object, draw, present. Returns false once quit was requested;
+    // a stop signal (StopSignal) requests it with exit code 0.
     bool RunFrame();
     // RunFrame until quit, then Shutdown; returns the exit code.
     int Run();

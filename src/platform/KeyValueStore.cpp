@@ -3,9 +3,9 @@
 #include <sqlite3.h>
 
 #include <ctime>
-#include <limits>
 #include <system_error>
 
+#include "platform/KeyValueStoreRows.h"
 #include "platform/KeyValueStoreWriter.h"
 #include "platform/Log.h"
 
@@ -25,49 +25,19 @@ bool IsDamageCode(int code) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_FORMAT;
 }
 
-// Reads every usable row; rows that break the one-typed-value rule are reported and left out.
-bool LoadRows(SqliteConnection& db, std::map<std::string, KeyValueStore::Value>& values,
-              const std::filesystem::path& file, SqliteConnection::Failure& failure) {
-    sqlite3_stmt* stmt = nullptr;
-    if (sqlite3_prepare_v2(db.Handle(), "SELECT key, ival, sval FROM prefs", -1, &stmt, nullptr) !=
-        SQLITE_OK) {
-        failure = db.LastFailure(SQLITE_ERROR);
-        return false;
-    }
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        int keyType = sqlite3_column_type(stmt, 0);
-        int intType = sqlite3_column_type(stmt, 1);
-        int textType = sqlite3_column_type(stmt, 2);
-        std::string key;
-        if (keyType == SQLITE_TEXT) {
-            key.assign(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)),
-                       static_cast<size_t>(sqlite3_column_bytes(stmt, 0)));
-        }
-        sqlite3_int64 number = intType == SQLITE_INTEGER ? sqlite3_column_int64(stmt, 1) : 0;
-        if (keyType == SQLITE_TEXT && intType == SQLITE_INTEGER && textType == SQLITE_NULL &&
-            number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max()) {
-            values[key] = static_cast<int32_t>(number);
-        } else if (keyType == SQLITE_TEXT && intType == SQLITE_NULL && textType == SQLITE_TEXT) {
-            values[key] = std::string(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)),
-                                      static_cast<size_t>(sqlite3_column_bytes(stmt, 2)));
-        } else {
-            Log::Error("Settings store " + file.string() + ": skipping unreadable row for key \"" + key +
-                       "\"");
-        }
-    }
-    if (rc != SQLITE_DONE) failure = db.LastFailure(rc);
-    sqlite3_finalize(stmt);
-    return rc == SQLITE_DONE;
-}
-
 std::optional<SqliteConnection> OpenAndLoad(const std::filesystem::path& file,
                                             std::map<std::string, KeyValueStore::Value>& values,
-                                            OpenFailure& failure) {
+                                            OpenFailure& failure,
+                                            SqliteConnection::Mode mode = SqliteConnection::Mode::ReadWrite) {
     values.clear();
-    std::optional<SqliteConnection> db = SqliteConnection::Open(file, failure.sqlite);
+    std::optional<SqliteConnection> db = SqliteConnection::Open(file, failure.sqlite, mode);
     if (!db) {
         failure.damaged = IsDamageCode(failure.sqlite.code);
+        return std::nullopt;
+    }
+    // SQLite quietly opens a write-protected file read-only; every save would then fail.
+    if (mode == SqliteConnection::Mode::ReadWrite && sqlite3_db_readonly(db->Handle(), "main") == 1) {
+        failure.sqlite = {SQLITE_READONLY, "the file is write-protected"};
         return std::nullopt;
     }
     std::vector<std::string> check;
@@ -81,16 +51,38 @@ std::optional<SqliteConnection> OpenAndLoad(const std::filesystem::path& file,
         failure.damaged = true;
         return std::nullopt;
     }
-    if (!db->Exec(kSetupSql, failure.sqlite)) {
+    // A "prefs" table of another shape is no settings store of ours: every save to it would fail.
+    bool present = false;
+    std::string problem;
+    if (!SettingsRows::CheckSchema(*db, present, problem)) {
+        failure.sqlite = {SQLITE_FORMAT, "not a settings store: " + problem};
+        failure.damaged = true;
+        return std::nullopt;
+    }
+    if (mode == SqliteConnection::Mode::ReadWrite && !db->Exec(kSetupSql, failure.sqlite)) {
         failure.damaged = IsDamageCode(failure.sqlite.code);
         return std::nullopt;
     }
-    if (!LoadRows(*db, values, file, failure.sqlite)) {
-        // A "prefs" table of another shape is no settings store of ours either.
+    if ((present || mode == SqliteConnection::Mode::ReadWrite) &&
+        !SettingsRows::Load(*db, values, file.string(), failure.sqlite)) {
         failure.damaged = IsDamageCode(failure.sqlite.code) || failure.sqlite.code == SQLITE_ERROR;
         return std::nullopt;
     }
     return db;
+}
+
+// Reads a store that cannot be opened for writing (read-only folder, full disk); false when even
+// reading fails. A read-only folder cannot hold the journal's shared-memory file, so the file is then
+// read as immutable.
+bool LoadReadOnly(const std::filesystem::path& file, std::map<std::string, KeyValueStore::Value>& values) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return false;
+    for (auto mode : {SqliteConnection::Mode::ReadOnly, SqliteConnection::Mode::Immutable}) {
+        OpenFailure failure;
+        if (OpenAndLoad(file, values, failure, mode)) return true;
+        if (failure.damaged) return false;
+    }
+    return false;
 }
 
 bool Exists(const std::filesystem::path& path) {
@@ -163,10 +155,23 @@ bool KeyValueStore::Open(const std::filesystem::path& file) {
         Log::Error("Settings store " + file.string() + " was damaged (" + failure.sqlite.message +
                    "); kept it as " + aside->string() + " and started a fresh one");
     } else if (!db) {
+        if (LoadReadOnly(file, loaded)) {
+            Log::Error("Settings store " + file.string() + " cannot be written (" + failure.sqlite.message +
+                       "); read " + std::to_string(loaded.size()) +
+                       " saved settings, changes stay in memory only");
+            KeepChangesOver(loaded);
+            return false;
+        }
         Log::Error("Cannot open settings store " + file.string() + " (" + failure.sqlite.message +
                    "); settings stay in memory only");
         return false;
     }
+    KeepChangesOver(loaded);
+    writer_ = std::make_unique<Writer>(std::move(*db), file);
+    return true;
+}
+
+void KeyValueStore::KeepChangesOver(std::map<std::string, Value>& loaded) {
     // Changes made before the store opened win over the disk and are written at the next Commit.
     for (const auto& [key, value] : pending_) {
         if (value) {
@@ -176,8 +181,6 @@ bool KeyValueStore::Open(const std::filesystem::path& file) {
         }
     }
     values_ = std::move(loaded);
-    writer_ = std::make_unique<Writer>(std::move(*db), file);
-    return true;
 }
 
 bool KeyValueStore::IsOpen() const {
@@ -223,8 +226,8 @@ void KeyValueStore::Commit() {
     pending_.clear();
 }
 
-void KeyValueStore::WaitIdle() {
-    if (writer_) writer_->WaitIdle();
+bool KeyValueStore::WaitIdle() {
+    return writer_ && writer_->WaitIdle();
 }
 
 void KeyValueStore::Close() {

@@ -25,8 +25,10 @@ class KeyValueStore {
     // Opens (creating) the database; WAL journal, synchronous=FULL. Whole table read into memory.
     // A file that cannot be opened or fails PRAGMA integrity_check (or isn't a database) is renamed
     // aside as "<name>.damaged-YYYYMMDD-HHMMSS" (never deleted), a fresh one is created, one Log::Error.
-    // A file that is merely unreachable (missing folder, no permission, locked) is left alone: false,
-    // one Log::Error, and the store keeps working in memory. Changes made before Open win over the disk.
+    // A "prefs" table of any other shape than the store's own is damage too. A file that is merely
+    // unreachable (missing folder, no permission, locked, read-only folder, full disk) is left alone:
+    // false, one Log::Error, what it holds is still read when it can be opened read-only, and the store
+    // keeps working in memory. Changes made before Open win over the disk.
     bool Open(const std::filesystem::path& file);
     bool IsOpen() const;
     bool HasKey(const std::string& key) const;
@@ -36,17 +38,21 @@ class KeyValueStore {
     void SetInt(const std::string& key, int32_t value);                 // memory now; disk at the next Commit
     void SetString(const std::string& key, const std::string& value);
     void DeleteKey(const std::string& key);
-    // Hands every change since the last Commit to the writer thread as ONE transaction; never blocks on disk.
-    // A transaction that fails is logged and its changes go again with the next hand-off.
+    // Hands every change since the last Commit to the writer thread; never blocks on disk. Hand-offs
+    // queued while the writer is busy are merged into its next transaction, so the disk is never more
+    // than one transaction behind. A transaction that fails is logged and its changes go again with
+    // the next one.
     void Commit();
-    // Blocks until every handed-off transaction is on disk (quit, tests).
-    void WaitIdle();
+    // Blocks until every handed-off change has been written; true when all of them are on disk (false
+    // when a write failed or the store runs in memory only).
+    bool WaitIdle();
     // Commit + WaitIdle + close.
     void Close();
     std::vector<std::pair<std::string, Value>> All() const;  // sorted by key
 
   private:
     class Writer;
+    void KeepChangesOver(std::map<std::string, Value>& loaded);
     std::map<std::string, Value> values_;
     std::map<std::string, std::optional<Value>> pending_;  // nullopt = delete
     std::unique_ptr<Writer> writer_;

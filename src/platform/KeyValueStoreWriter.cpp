@@ -14,16 +14,22 @@ constexpr const char* kDeleteSql = "DELETE FROM prefs WHERE key = ?1";
 
 class Statement {
   public:
-    Statement(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    Statement(sqlite3* db, const char* sql) {
+        rc_ = sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr);
+        // Taken now: the connection's message belongs to whatever statement ran last.
+        if (rc_ != SQLITE_OK) error_ = sqlite3_errmsg(db);
+    }
     ~Statement() { sqlite3_finalize(stmt_); }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
     bool Ok() const { return rc_ == SQLITE_OK; }
+    SqliteConnection::Failure Failure() const { return {rc_ & 0xff, error_}; }
     sqlite3_stmt* Get() const { return stmt_; }
 
   private:
     sqlite3_stmt* stmt_ = nullptr;
     int rc_ = SQLITE_OK;
+    std::string error_;
 };
 
 int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
@@ -52,12 +58,13 @@ void KeyValueStore::Writer::HandOff(ChangeSet changes) {
     wake_.notify_one();
 }
 
-void KeyValueStore::Writer::WaitIdle() {
+bool KeyValueStore::Writer::WaitIdle() {
     std::unique_lock lock(mutex_);
     // An empty hand-off retries changes a failed transaction carried over.
     queue_.emplace_back();
     wake_.notify_one();
     idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    return !unwritten_;
 }
 
 void KeyValueStore::Writer::Run() {
@@ -65,12 +72,17 @@ void KeyValueStore::Writer::Run() {
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) break;  // stopping, all written
+        // Everything queued goes as one transaction: a writer that fell behind catches up at once.
         ChangeSet changes = std::move(queue_.front());
         queue_.pop_front();
+        for (; !queue_.empty(); queue_.pop_front())
+            for (auto& [key, value] : queue_.front()) changes[key] = std::move(value);
         busy_ = true;
         lock.unlock();
         WriteNext(std::move(changes));
+        const bool unwritten = !carried_.empty();
         lock.lock();
+        unwritten_ = unwritten;
         busy_ = false;
         if (queue_.empty()) idle_.notify_all();
     }
@@ -89,9 +101,17 @@ void KeyValueStore::Writer::WriteNext(ChangeSet changes) {
     }
     if (changes.empty()) return;
     SqliteConnection::Failure failure;
-    if (WriteTransaction(changes, failure)) return;
-    Log::Error("Settings store " + file_.string() + ": saving " + std::to_string(changes.size()) +
-               " settings failed (" + failure.message + "); retrying with the next save");
+    if (WriteTransaction(changes, failure)) {
+        if (!lastFailure_.empty()) Log::Info("Settings store " + file_.string() + ": saving works again");
+        lastFailure_.clear();
+        return;
+    }
+    // A failure that lasts (full disk) is one line, not one a second.
+    if (failure.message != lastFailure_) {
+        Log::Error("Settings store " + file_.string() + ": saving " + std::to_string(changes.size()) +
+                   " settings failed (" + failure.message + "); retrying with the next save");
+        lastFailure_ = failure.message;
+    }
     carried_ = std::move(changes);
 }
 
@@ -100,7 +120,7 @@ bool KeyValueStore::Writer::WriteTransaction(const ChangeSet& changes, SqliteCon
     Statement upsert(db, kUpsertSql);
     Statement remove(db, kDeleteSql);
     if (!upsert.Ok() || !remove.Ok()) {
-        failure = connection_.LastFailure(SQLITE_ERROR);
+        failure = upsert.Ok() ? remove.Failure() : upsert.Failure();
         return false;
     }
     if (!connection_.Exec("BEGIN IMMEDIATE", failure)) return false;
@@ -117,10 +137,11 @@ bool KeyValueStore::Writer::WriteTransaction(const ChangeSet& changes, SqliteCon
             }
         }
         if (rc == SQLITE_OK) rc = sqlite3_step(stmt) == SQLITE_DONE ? SQLITE_OK : sqlite3_errcode(db);
+        // The message of the failed call, before reset and the rollback replace it.
+        if (rc != SQLITE_OK) failure = connection_.LastFailure(rc);
         sqlite3_reset(stmt);
         sqlite3_clear_bindings(stmt);
         if (rc != SQLITE_OK) {
-            failure = connection_.LastFailure(rc);
             SqliteConnection::Failure ignored;
             if (!sqlite3_get_autocommit(db)) connection_.Exec("ROLLBACK", ignored);
             return false;

@@ -25,11 +25,11 @@ class KeyValueStore::Writer {
     Writer& operator=(const Writer&) = delete;
 
     void HandOff(ChangeSet changes);  // never touches the disk on the caller's thread
-    void WaitIdle();
+    bool WaitIdle();                  // true when nothing handed off is left unwritten
 
   private:
     void Run();
-    // Writes the carried-over changes together with the next hand-off as one transaction.
+    // Writes the carried-over changes together with everything queued as one transaction.
     void WriteNext(ChangeSet changes);
     bool WriteTransaction(const ChangeSet& changes, SqliteConnection::Failure& failure);
 
@@ -41,7 +41,9 @@ class KeyValueStore::Writer {
     std::deque<ChangeSet> queue_;
     bool busy_ = false;
     bool stopping_ = false;
-    ChangeSet carried_;  // writer thread only: a failed transaction's changes, retried next time
+    bool unwritten_ = false;   // a failed transaction's changes wait for the next one
+    ChangeSet carried_;        // writer thread only: a failed transaction's changes, retried next time
+    std::string lastFailure_;  // writer thread only: a repeated failure is logged once
     std::thread thread_;
 };
 

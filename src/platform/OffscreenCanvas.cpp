@@ -1,7 +1,8 @@
 #include "platform/OffscreenCanvas.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
+
+#include "platform/PngFile.h"
 
 namespace platform {
 
@@ -42,11 +43,7 @@ void OffscreenCanvas::FinishRender() {
 }
 
 bool OffscreenCanvas::SavePNG(const std::filesystem::path& file, std::string& error) const {
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
-        error = SDL_GetError();
-        return false;
-    }
-    return true;
+    return SavePngFile(surface_, file, error);
 }
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/SequenceScheduler.h"
+#include "platform/StopSignal.h"
 #include "platform/Time.h"
 #include "platform/Version.h"
 #include "platform/WebClient.h"

@@ -10,6 +10,7 @@
 #include "platform/App.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Log.h"
+#include "platform/PngFile.h"
 #include "platform/Resources.h"
 #include "platform/Time.h"
 
@@ -393,8 +394,9 @@ bool SdlBackend::SavePNG(const std::filesystem::path& file, const DrawCallback& 
                                   surface->pitch) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
     }
-    if (ok) ok = IMG_SavePNG(surface, file.c_str()) == 0;
-    if (!ok) Log::Error("Cannot save screenshot " + file.string() + ": " + SDL_GetError());
+    std::string error = ok ? std::string() : SDL_GetError();
+    if (ok) ok = SavePngFile(surface, file, error);
+    if (!ok) Log::Error("Cannot save screenshot " + file.string() + ": " + error);
     SDL_FreeSurface(surface);
     SDL_DestroyTexture(target);
     return ok;

@@ -16,8 +16,17 @@ class SqliteConnection {
         std::string message;
     };
 
-    // Opens (creating) the file; nullopt with the failure filled in when SQLite refuses.
-    static std::optional<SqliteConnection> Open(const std::filesystem::path& file, Failure& failure);
+    enum class Mode {
+        ReadWrite,  // creating the file when it is missing
+        ReadOnly,   // never writes; needs the journal's shared-memory file or a folder to make it in
+        Immutable,  // read-only, and trusts that nobody writes the file meanwhile (read-only folders)
+    };
+
+    // Opens the file; nullopt with the failure filled in when SQLite refuses.
+    static std::optional<SqliteConnection> Open(const std::filesystem::path& file, Failure& failure,
+                                                Mode mode = Mode::ReadWrite);
+    // A database image in memory (the bytes are copied); for checks of untrusted database images.
+    static std::optional<SqliteConnection> FromImage(const void* bytes, size_t size, Failure& failure);
     SqliteConnection(SqliteConnection&& other) noexcept;
     SqliteConnection& operator=(SqliteConnection&& other) noexcept;
     SqliteConnection(const SqliteConnection&) = delete;

@@ -88,9 +88,10 @@ TEST_F(PlayerPrefsMgrTest, QuitAndFocusLossHandEverythingToDisk) {
 }
 
 TEST_F(PlayerPrefsMgrTest, DeleteKeyDropsTheStringButNotTheCachedInt) {
+    // Cached in both caches; the key's one value is the int (a later string would replace it).
     PlayerPrefsMgr::SetInt("Both", 3);
-    PlayerPrefsMgr::SetString("Both", "text");
     PlayerPrefsMgr::FlushNow();
+    EXPECT_EQ(PlayerPrefsMgr::GetString("Both"), "");
     PlayerPrefsMgr::DeleteKey("Both");
     EXPECT_EQ(PlayerPrefsMgr::GetInt("Both", 0), 3);
     EXPECT_EQ(PlayerPrefsMgr::GetString("Both"), "");
@@ -103,6 +104,42 @@ TEST_F(PlayerPrefsMgrTest, DeletedKeyIsNotBroughtBackByAPendingWrite) {
     Reopen();
     EXPECT_EQ(PlayerPrefsMgr::GetString("Board"), "");
     EXPECT_FALSE(platform::KeyValueStore::Instance().HasKey("Board"));
+}
+
+TEST_F(PlayerPrefsMgrTest, TheLastWriteOfAKeyWinsWhateverItsType) {
+    struct Case {
+        const char* name;
+        bool textLast;
+    };
+    for (const Case& c : {Case{"text then int", false}, Case{"int then text", true}}) {
+        SCOPED_TRACE(c.name);
+        // A saved value of the other type is on disk too: the cache must not fall back to it.
+        platform::KeyValueStore::Instance().SetString("Key", "saved");
+        platform::KeyValueStore::Instance().Commit();
+        if (c.textLast) {
+            PlayerPrefsMgr::SetInt("Key", 5);
+            PlayerPrefsMgr::SetString("Key", "text");
+        } else {
+            PlayerPrefsMgr::SetString("Key", "text");
+            PlayerPrefsMgr::SetInt("Key", 5);
+        }
+        EXPECT_EQ(PlayerPrefsMgr::GetInt("Key", -1), c.textLast ? -1 : 5);
+        EXPECT_EQ(PlayerPrefsMgr::GetString("Key"), c.textLast ? "text" : "");
+        int pending = 0;
+        PlayerPrefsMgr::VisitPending([&](const std::string& key, const int* i, const std::string* s) {
+            ++pending;
+            EXPECT_EQ(key, "Key");
+            EXPECT_EQ(i != nullptr, !c.textLast);
+            EXPECT_EQ(s != nullptr, c.textLast);
+        });
+        EXPECT_EQ(pending, 1);
+        PlayerPrefsMgr::FlushNow();
+        Reopen();
+        EXPECT_EQ(PlayerPrefsMgr::GetInt("Key", -1), c.textLast ? -1 : 5);
+        EXPECT_EQ(PlayerPrefsMgr::GetString("Key"), c.textLast ? "text" : "");
+        platform::KeyValueStore::Instance().DeleteKey("Key");
+        Reopen();
+    }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ void GameProcess::Pump(int timeoutMs) {
     if (poll(fds, 2, timeoutMs) <= 0) return;
     char buf[65536];
     for (int i = 0; i < 2; ++i) {
-        if (fds[i].revents & (POLLIN | POLLHUP)) {
+        if (fds[i].fd >= 0 && fds[i].revents & (POLLIN | POLLHUP)) {
             ssize_t n = read(fds[i].fd, buf, sizeof buf);
             if (n > 0) (i == 0 ? outBuf_ : errBuf_).append(buf, static_cast<size_t>(n));
         }
@@ -111,19 +111,31 @@ void GameProcess::Kill(int sig) {
     if (pid_ > 0) kill(pid_, sig);
 }
 
-RunResult GameProcess::Wait() {
+void GameProcess::CloseOutput() {
+    if (out_ >= 0) close(out_);
+    out_ = -1;
+}
+
+RunResult GameProcess::Wait(int timeoutMs) {
     RunResult r;
     if (in_ >= 0) {
         close(in_);
         in_ = -1;
     }
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     // Drain both pipes until the child closes them.
     while (true) {
         pollfd fds[2] = {{out_, POLLIN, 0}, {err_, POLLIN, 0}};
-        if (poll(fds, 2, 60000) <= 0) break;
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
+        if (left.count() <= 0 || poll(fds, 2, static_cast<int>(left.count())) <= 0) {
+            if (pid_ > 0) kill(pid_, SIGKILL);  // still running at the deadline
+            break;
+        }
         char buf[65536];
         bool open = false;
         for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd < 0) continue;
             if (fds[i].revents & (POLLIN | POLLHUP)) {
                 ssize_t n = read(fds[i].fd, buf, sizeof buf);
                 if (n > 0) {

@@ -28,7 +28,10 @@ class GameProcess {
     void Send(const std::string& text);  // written to the game's standard input
     bool WaitForLine(const std::string& prefix, std::string& line, int timeoutMs = 30000);
     void Kill(int signal = SIGKILL);
-    RunResult Wait();
+    // Stops reading the game's standard output, as a driver that went away would.
+    void CloseOutput();
+    // Closes the input and waits for the exit; a game still running after timeoutMs is killed (SIGKILL).
+    RunResult Wait(int timeoutMs = 300000);
     pid_t pid() const { return pid_; }
 
   private:

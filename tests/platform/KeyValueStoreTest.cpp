@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -239,6 +241,42 @@ TEST(KeyValueStore, OtherKindsOfDamageAreKeptAsideToo) {
          }},
         {"foreign table",
          [](const std::filesystem::path& file) { ExecRaw(file, "CREATE TABLE prefs(a, b);"); }},
+        // The right columns in the wrong shape: every save to them would fail.
+        {"no primary key",
+         [](const std::filesystem::path& file) {
+             ExecRaw(file,
+                     "CREATE TABLE prefs(key TEXT, ival INTEGER, sval TEXT); INSERT INTO prefs VALUES('a', "
+                     "1, NULL);");
+         }},
+        {"extra NOT NULL column",
+         [](const std::filesystem::path& file) {
+             ExecRaw(
+                 file,
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY, ival INTEGER, sval TEXT, note TEXT NOT NULL);");
+         }},
+        {"NOT NULL value column",
+         [](const std::filesystem::path& file) {
+             ExecRaw(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, ival INTEGER NOT NULL, sval TEXT);");
+         }},
+        {"keys without case",
+         [](const std::filesystem::path& file) {
+             ExecRaw(file,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY COLLATE NOCASE, ival INTEGER, sval TEXT);");
+         }},
+        {"unique values",
+         [](const std::filesystem::path& file) {
+             ExecRaw(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, ival INTEGER UNIQUE, sval TEXT);");
+         }},
+        {"a trigger",
+         [](const std::filesystem::path& file) {
+             ExecRaw(file,
+                     "CREATE TABLE prefs(key TEXT PRIMARY KEY, ival INTEGER, sval TEXT);"
+                     "CREATE TRIGGER t BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+         }},
+        {"a view",
+         [](const std::filesystem::path& file) {
+             ExecRaw(file, "CREATE TABLE t(key, ival, sval); CREATE VIEW prefs AS SELECT * FROM t;");
+         }},
         {"empty header page",
          [](const std::filesystem::path& file) {
              ExecRaw(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, ival INTEGER, sval TEXT);");
@@ -257,6 +295,12 @@ TEST(KeyValueStore, OtherKindsOfDamageAreKeptAsideToo) {
         EXPECT_TRUE(store.All().empty()) << c.name;
         EXPECT_EQ(log.Errors(), 1) << c.name;
         EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u) << c.name;
+        // The fresh store saves.
+        store.SetInt("coins", 9);
+        store.Commit();
+        EXPECT_TRUE(store.WaitIdle()) << c.name;
+        store.Close();
+        EXPECT_EQ(ReadFromDisk(file), (std::map<std::string, std::string>{{"coins", "i:9"}})) << c.name;
     }
 }
 
@@ -363,6 +407,137 @@ TEST(KeyValueStore, CommittedDataSurvivesSigkill) {
     EXPECT_EQ(store.GetInt("coins", 0), 4321);
     EXPECT_EQ(store.GetString("board"), "1,2,3;4");
     EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+}
+
+TEST(KeyValueStore, AFailedSaveReportsSQLitesOwnMessage) {
+    ScratchDir dir;
+    auto file = dir / "prefs.db";
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(file));
+    // Changed behind the store's back: the upsert cannot even be prepared any more.
+    ExecRaw(file, "DROP TABLE prefs; CREATE TABLE prefs(key TEXT, ival INTEGER, sval TEXT);");
+    DeliverQueuedLogLines();  // earlier tests' writer lines
+    LogRecorder log;
+    store.SetInt("coins", 1);
+    store.Commit();
+    EXPECT_FALSE(store.WaitIdle());
+    DeliverQueuedLogLines();
+    ASSERT_EQ(log.Errors(), 1);
+    const std::string& line = log.lines().front().second;
+    EXPECT_NE(line.find("ON CONFLICT"), std::string::npos) << line;
+    EXPECT_EQ(line.find("not an error"), std::string::npos) << line;
+    // The same failure a second later is not logged again.
+    store.SetInt("coins", 2);
+    store.Commit();
+    store.WaitIdle();
+    DeliverQueuedLogLines();
+    EXPECT_EQ(log.Errors(), 1);
+}
+
+TEST(KeyValueStore, HandOffsQueuedBehindASlowWriteGoAsOneTransaction) {
+    ScratchDir dir;
+    auto file = dir / "prefs.db";
+    KeyValueStore store;
+    ASSERT_TRUE(store.Open(file));
+    store.SetInt("tick", -1);
+    ASSERT_TRUE((store.Commit(), store.WaitIdle()));
+    // Every transaction that writes "tick" leaves one row in "ticks".
+    ExecRaw(file,
+            "CREATE TABLE ticks(n INTEGER);"
+            "CREATE TRIGGER count_tick AFTER UPDATE ON prefs WHEN NEW.key = 'tick' "
+            "BEGIN INSERT INTO ticks VALUES(NEW.ival); END;");
+    sqlite3* blocker = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &blocker), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    constexpr int kHandOffs = 50;
+    for (int c = 0; c < kHandOffs; ++c) {
+        store.SetInt("tick", c);
+        store.SetInt("k" + std::to_string(c), c);
+        store.Commit();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_EQ(sqlite3_exec(blocker, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(blocker);
+    ASSERT_TRUE(store.WaitIdle());
+    auto rows = ReadFromDisk(file);
+    EXPECT_EQ(rows.at("tick"), "i:" + std::to_string(kHandOffs - 1));
+    EXPECT_EQ(rows.at("k0"), "i:0");
+    EXPECT_EQ(rows.size(), static_cast<size_t>(kHandOffs + 1));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    std::vector<std::string> ticks;
+    sqlite3_exec(
+        db, "SELECT n FROM ticks",
+        [](void* out, int, char** v, char**) {
+            static_cast<std::vector<std::string>*>(out)->push_back(v[0] ? v[0] : "");
+            return 0;
+        },
+        &ticks, nullptr);
+    sqlite3_close(db);
+    // The hand-off the writer was holding, then everything queued behind it at once.
+    EXPECT_LE(ticks.size(), 2u);
+    ASSERT_FALSE(ticks.empty());
+    EXPECT_EQ(ticks.back(), std::to_string(kHandOffs - 1));
+}
+
+// A store whose folder the process may not write: what it holds is still read. The child drops its
+// privileges over the files (a new user namespace), so the folder's permissions apply even to root.
+TEST(KeyValueStore, AStoreInAReadOnlyFolderIsReadAndChangesStayInMemory) {
+    struct Case {
+        const char* name;
+        bool killed;  // the last run was killed: its last transaction is still in the journal
+    };
+    for (const Case& c : {Case{"closed cleanly", false}, Case{"killed", true}}) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        auto folder = dir / "data";
+        std::filesystem::create_directories(folder);
+        auto file = folder / "prefs.db";
+        pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            KeyValueStore store;
+            if (!store.Open(file)) _exit(3);
+            store.SetInt("COINS", 250);
+            store.SetString("lge", "Japanese");
+            store.Commit();
+            store.WaitIdle();
+            if (c.killed) raise(SIGKILL);
+            store.Close();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(writer, &status, 0), writer);
+        EXPECT_EQ(std::filesystem::exists(folder / "prefs.db-wal"), c.killed);
+        // As on a read-only mount: neither the folder nor its files take writes.
+        using std::filesystem::perms;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            std::filesystem::permissions(entry.path(),
+                                         perms::owner_read | perms::group_read | perms::others_read);
+        std::filesystem::permissions(folder, perms::owner_read | perms::owner_exec | perms::group_read |
+                                                 perms::group_exec | perms::others_read | perms::others_exec);
+        pid_t reader = fork();
+        ASSERT_GE(reader, 0);
+        if (reader == 0) {
+            if (getuid() == 0 && unshare(CLONE_NEWUSER) != 0) _exit(10);
+            if (access(folder.c_str(), W_OK) == 0) _exit(11);  // still allowed to write: no test
+            LogRecorder log;
+            KeyValueStore store;
+            if (store.Open(file)) _exit(4);  // not writable, so not open for writing
+            if (store.GetInt("COINS", 0) != 250 || store.GetString("lge") != "Japanese") _exit(5);
+            if (log.Errors() != 1 || log.lines().front().second.find("memory") == std::string::npos) _exit(6);
+            store.SetInt("COINS", 300);  // kept in memory for the run
+            if (store.GetInt("COINS", 0) != 300 || store.WaitIdle()) _exit(7);
+            _exit(0);
+        }
+        ASSERT_EQ(waitpid(reader, &status, 0), reader);
+        std::filesystem::permissions(folder, perms::owner_all, std::filesystem::perm_options::add);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 10 || WEXITSTATUS(status) == 11)
+            GTEST_SKIP() << "cannot drop write access here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "reader check " << WEXITSTATUS(status) << " failed";
+        EXPECT_TRUE(DamagedCopies(folder).empty());
+    }
 }
 
 }  // namespace
