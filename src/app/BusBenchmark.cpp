@@ -26,23 +26,26 @@ struct Sink {
 class BenchReceiver : public game::MessageReceiver {
   public:
     BenchReceiver(Sink& sink, std::initializer_list<MsgID> ids) {
+        // Typed where the handler reads its payload, as the game's handlers are.
         for (MsgID id : ids) {
-            RegisterHandler(id, [&sink, id](IMessage& msg) -> IMessageResult* {
-                sink.total += static_cast<int>(msg.GetId());
-                switch (id) {
-                    case MsgID::GetCoin:
-                        return game::MsgRstInt::Get(sink.coins);
-                    case MsgID::InCome:
-                        sink.coins += static_cast<game::MsgInt&>(msg).Value;
-                        break;
-                    case MsgID::HexaAddNum:
-                        sink.total += static_cast<game::MsgInt2&>(msg).Value2;
-                        break;
-                    default:
-                        break;
-                }
-                return game::MsgRstInt::Done();
-            });
+            if (id == MsgID::InCome) {
+                RegisterHandler<game::MsgInt>(id, [&sink, id](game::MsgInt& msg) -> IMessageResult* {
+                    sink.total += static_cast<int>(id);
+                    sink.coins += msg.Value;
+                    return game::MsgRstInt::Done();
+                });
+            } else if (id == MsgID::HexaAddNum) {
+                RegisterHandler<game::MsgInt2>(id, [&sink, id](game::MsgInt2& msg) -> IMessageResult* {
+                    sink.total += static_cast<int>(id) + msg.Value2;
+                    return game::MsgRstInt::Done();
+                });
+            } else {
+                RegisterHandler(id, [&sink, id](IMessage& msg) -> IMessageResult* {
+                    sink.total += static_cast<int>(msg.GetId());
+                    if (id == MsgID::GetCoin) return game::MsgRstInt::Get(sink.coins);
+                    return game::MsgRstInt::Done();
+                });
+            }
         }
     }
 };

@@ -36,10 +36,8 @@ void WindowManager::InitMgr() {
     layer_ = gui::GRoot::inst().Add(std::move(layer));
     layer_->MakeFullScreen();
 
-    RegisterHandler(MsgID::RefashCoin, [this](IMessage& msg) -> IMessageResult* {
-        const auto* coins = dynamic_cast<const MsgInt*>(&msg);
-        if (!coins) return nullptr;
-        const int total = coins->Value;
+    RegisterHandler<MsgInt>(MsgID::RefashCoin, [this](MsgInt& coins) -> IMessageResult* {
+        const int total = coins.Value;
         ForEachWindow([total](WindowBase& w) { w.OnCoinsChanged(total); });
         return MsgRstInt::Done();
     });

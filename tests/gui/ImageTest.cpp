@@ -3,8 +3,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "RenderTestCanvas.h"
+#include "gui/render/ImageSize.h"
 
 namespace gui {
 namespace {
@@ -112,6 +114,99 @@ TEST_F(ImageTest, LiveCounterReturnsToItsStartAfterPurge) {
     }
     cache.Purge();
     EXPECT_EQ(cache.liveTextures(), start);
+}
+
+// A PNG signature and IHDR chunk declaring w x h, with nothing after it.
+std::string PngHeader(uint32_t w, uint32_t h) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (uint32_t v : {w, h})
+        for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>((v >> shift) & 0xff);
+    return bytes + std::string("\x08\x06\0\0\0", 5);
+}
+
+TEST(ImageSize, HeadersAndRootElementsAloneGiveTheSize) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<ImageSize> size;
+    };
+    const std::vector<Case> png = {
+        {"plain", PngHeader(5, 3), ImageSize{5, 3}},
+        {"huge", PngHeader(25000, 25000), ImageSize{25000, 25000}},
+        {"zero wide", PngHeader(0, 3), std::nullopt},
+        {"beyond PNG's limit", PngHeader(0x80000000u, 1), std::nullopt},
+        {"cut short", PngHeader(5, 3).substr(0, 23), std::nullopt},
+        {"another first chunk",
+         [] {
+             std::string b = PngHeader(5, 3);
+             b[12] = 'i';
+             return b;
+         }(),
+         std::nullopt},
+        {"not a PNG", "GIF89a and more bytes than a header", std::nullopt},
+    };
+    for (const Case& c : png)
+        EXPECT_EQ(PngSize(reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()), c.size)
+            << c.name;
+    const std::vector<Case> svg = {
+        {"width and height", R"(<svg width="32px" height="16"/>)", ImageSize{32, 16}},
+        {"viewBox", R"(<svg viewBox="0 0 48 24"><rect/></svg>)", ImageSize{48, 24}},
+        {"percent falls back to the viewBox", R"(<svg width="100%" height="100%" viewBox="0 0 10 20"/>)",
+         ImageSize{10, 20}},
+        {"one side keeps the aspect", R"(<svg width="40" viewBox="0 0 10 20"/>)", ImageSize{40, 80}},
+        {"huge", R"(<svg width="25000" height="25000"/>)", ImageSize{25000, 25000}},
+        {"absurd", R"(<svg width="1e30" height="5"/>)", std::nullopt},
+        {"negative viewBox", R"(<svg viewBox="0 0 -5 10"/>)", std::nullopt},
+        {"no size", R"(<svg><rect/></svg>)", std::nullopt},
+        {"another root", R"(<html width="3" height="3"/>)", std::nullopt},
+        {"not XML", "this is not svg", std::nullopt},
+    };
+    for (const Case& c : svg) EXPECT_EQ(SvgSize(c.bytes), c.size) << c.name;
+}
+
+TEST_F(ImageTest, AnImageTooLargeToDecodeIsRefusedOnceAndNotDrawn) {
+    RenderTestCanvas canvas(8, 8);
+    TextureCache& cache = TextureCache::Instance();
+    std::ofstream(dir_ / "huge.png", std::ios::binary) << PngHeader(25000, 25000);
+    // A real picture one pixel wider than the cap: decoding it would work, and is still refused.
+    SDL_Surface* wide =
+        SDL_CreateRGBSurfaceWithFormat(0, TextureCache::kMaxImageSide + 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
+    IMG_SavePNG(wide, (dir_ / "wide.png").c_str());
+    SDL_FreeSurface(wide);
+    std::ofstream(dir_ / "huge.svg") << R"(<svg width="25000" height="25000"><rect/></svg>)";
+    LogCapture log;
+    const int live = cache.liveTextures();
+    for (const char* name : {"huge.png", "wide.png", "huge.svg"}) {
+        int w = 0, h = 0;
+        cache.NaturalSize(dir_ / name, w, h);  // from the header, without decoding
+        EXPECT_GT(w, TextureCache::kMaxImageSide) << name;
+        EXPECT_FALSE(cache.LoadImage(dir_ / name)) << name;
+        EXPECT_FALSE(cache.LoadImage(dir_ / name)) << name;
+        EXPECT_EQ(log.Count(name), 1) << name;
+    }
+    // An SVG is refused by the size it would be drawn at, too.
+    EXPECT_FALSE(cache.LoadImage(dir_ / "disc.svg", 8192, 4096));
+    EXPECT_TRUE(cache.LoadImage(dir_ / "disc.svg", 64, 32));
+    EXPECT_EQ(cache.liveTextures(), live + 1);
+}
+
+TEST_F(ImageTest, TheCacheKeepsToItsByteBudget) {
+    RenderTestCanvas canvas(8, 8);
+    TextureCache& cache = TextureCache::Instance();
+    cache.Purge();
+    const int64_t start = cache.liveBytes();
+    // Room for one 256 x 256 picture (256 KB decoded) above what is live already.
+    cache.SetByteBudget(start + (int64_t{300} << 10));
+    fs::copy_file(dir_ / "disc.svg", dir_ / "budget.svg");
+    LogCapture log;
+    TextureRef first = cache.LoadImage(dir_ / "budget.svg", 256, 256);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(cache.liveBytes(), start + 256 * 256 * 4);
+    EXPECT_FALSE(cache.LoadImage(dir_ / "budget.svg", 256, 255));  // the first is still held
+    EXPECT_EQ(log.Count("budget"), 1);
+    first.reset();  // nobody holds it: it makes room
+    EXPECT_TRUE(cache.LoadImage(dir_ / "budget.svg", 256, 254));
+    cache.SetByteBudget(TextureCache::kDefaultByteBudget);
 }
 
 }  // namespace

@@ -45,8 +45,9 @@ TEST(Fly, AFlightRequestWithoutItsPayloadIsLoggedAndFliesNothing) {
                      "wait 3000\ntrace msgs on\nsend PlayLoopBeizer 8\nsend PlayBeizer\nwait 500\n"
                      "trace msgs off\ndump ui iconfly_Nolight\nquit\n");
     // The path lookup of the last line fails (no icon ever flew), which the runner reports at exit.
-    EXPECT_NE(r.err.find("PlayLoopBeizer needs a MsgCbVec2Img"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("PlayBeizer needs a MsgCbVec2Img"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("PlayLoopBeizer expects a MsgCbVec2Img but got a MsgInt"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("PlayBeizer expects a MsgCbVec2Img but got a MsgNil"), std::string::npos) << r.err;
     for (const auto& line : r.Lines("MSG ")) {
         EXPECT_NE(nlohmann::json::parse(line.substr(4))["name"], "PlayClipSound") << "nothing arrived";
     }

@@ -1,13 +1,12 @@
 #include "gui/render/TextureCache.h"
 
 #include <SDL_image.h>
-#include <pugixml.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 
+#include "gui/render/ImageSize.h"
 #include "platform/Log.h"
 
 namespace gui {
@@ -15,47 +14,13 @@ namespace gui {
 namespace {
 
 int g_liveImages = 0;
+int64_t g_liveImageBytes = 0;  // decoded size of the counted image textures
 
 bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
                    [](unsigned char ch) { return char(std::tolower(ch)); });
     return ext == ".svg";
-}
-
-// "48", "48px", "48.5" -> 48.5; units other than px are rare in our art and read as px.
-float ParseLength(const char* text) {
-    if (!text || !*text) return 0;
-    return std::strtof(text, nullptr);
-}
-
-bool SvgSize(const std::filesystem::path& file, int& w, int& h) {
-    pugi::xml_document doc;
-    // The root element carries the size; no need to parse the drawing itself.
-    if (!doc.load_file(file.c_str(), pugi::parse_minimal)) return false;
-    pugi::xml_node svg = doc.child("svg");
-    if (!svg) return false;
-    float fw = ParseLength(svg.attribute("width").value());
-    float fh = ParseLength(svg.attribute("height").value());
-    std::string wattr = svg.attribute("width").value(), hattr = svg.attribute("height").value();
-    if (wattr.find('%') != std::string::npos) fw = 0;
-    if (hattr.find('%') != std::string::npos) fh = 0;
-    if (fw <= 0 || fh <= 0) {
-        std::istringstream vb(svg.attribute("viewBox").value());
-        float x = 0, y = 0, vw = 0, vh = 0;
-        if (vb >> x >> y >> vw >> vh) {
-            if (fw <= 0 && fh > 0 && vh > 0)
-                fw = fh * vw / vh;
-            else if (fh <= 0 && fw > 0 && vw > 0)
-                fh = fw * vh / vw;
-            else
-                fw = vw, fh = vh;
-        }
-    }
-    if (fw <= 0 || fh <= 0) return false;
-    w = int(std::lround(fw));
-    h = int(std::lround(fh));
-    return true;
 }
 
 }  // namespace
@@ -92,10 +57,31 @@ TextureRef TextureCache::Counted(SDL_Surface* surface) {
     SDL_SetTextureBlendMode(sdlTex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(sdlTex, SDL_ScaleModeLinear);
     ++g_liveImages;
-    return TextureRef(new Texture(sdl_, sdlTex, surface->w, surface->h), [](Texture* t) {
+    const int64_t bytes = int64_t{surface->w} * surface->h * 4;
+    g_liveImageBytes += bytes;
+    return TextureRef(new Texture(sdl_, sdlTex, surface->w, surface->h), [bytes](Texture* t) {
         --g_liveImages;
+        g_liveImageBytes -= bytes;
         delete t;
     });
+}
+
+bool TextureCache::Affordable(const std::filesystem::path& file, int w, int h) {
+    const int64_t bytes = int64_t{w} * h * 4;
+    std::string why;
+    if (w > kMaxImageSide || h > kMaxImageSide) {
+        why = "is larger than " + std::to_string(kMaxImageSide) + " x " + std::to_string(kMaxImageSide);
+    } else if (g_liveImageBytes + bytes > byteBudget_) {
+        Purge();  // textures nobody holds make room first
+        if (g_liveImageBytes + bytes > byteBudget_)
+            why = "does not fit the texture budget (" + std::to_string(g_liveImageBytes >> 20) + " of " +
+                  std::to_string(byteBudget_ >> 20) + " MB in use)";
+    }
+    if (why.empty()) return true;
+    if (reported_.insert(file.string()).second)
+        platform::Log::Error("image " + file.string() + " (" + std::to_string(w) + " x " + std::to_string(h) +
+                             " pixels) " + why + "; it is not drawn");
+    return false;
 }
 
 TextureRef TextureCache::Placeholder(int w, int h) {
@@ -132,9 +118,9 @@ TextureRef TextureCache::LoadImage(const std::filesystem::path& file, int pixelW
     if (!sdl_) return nullptr;
 
     SDL_Surface* surface = nullptr;
+    int nw = 0, nh = 0;
+    NaturalSize(file, nw, nh);
     if (svg) {
-        int nw = 0, nh = 0;
-        NaturalSize(file, nw, nh);
         int w = pixelWidth, h = pixelHeight;
         if (nw > 0 && nh > 0) {
             if (w == 0 && h == 0)
@@ -144,6 +130,7 @@ TextureRef TextureCache::LoadImage(const std::filesystem::path& file, int pixelW
             else if (h == 0)
                 h = std::max(1, int(std::lround(float(w) * nh / nw)));
         }
+        if (nw > 0 && nh > 0 && !Affordable(file, w, h)) return nullptr;
         if (nw > 0 && nh > 0) {
             if (SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb")) {
                 surface = IMG_LoadSizedSVG_RW(rw, w, h);
@@ -160,7 +147,8 @@ TextureRef TextureCache::LoadImage(const std::filesystem::path& file, int pixelW
             SDL_FreeSurface(surface);
             surface = exact;
         }
-    } else {
+    } else if (nw > 0 && nh > 0) {
+        if (!Affordable(file, nw, nh)) return nullptr;
         surface = IMG_Load(file.c_str());
     }
 
@@ -170,9 +158,11 @@ TextureRef TextureCache::LoadImage(const std::filesystem::path& file, int pixelW
         if (reported_.insert(file.string()).second) {
             std::error_code ec;
             bool exists = std::filesystem::exists(file, ec);
-            platform::Log::Error(
-                "image " + file.string() +
-                (exists ? " could not be read: " + std::string(IMG_GetError()) : " not found"));
+            const std::string why = nw > 0 && nh > 0 ? std::string(IMG_GetError())
+                                    : svg            ? std::string("no usable size on its <svg> element")
+                                                     : std::string("not a PNG (no readable header)");
+            platform::Log::Error("image " + file.string() +
+                                 (exists ? " could not be read: " + why : " not found"));
         }
         // Cached like a real image, so a missing file is not retried every frame.
         tex = Placeholder(pixelWidth, pixelHeight);
@@ -190,18 +180,20 @@ void TextureCache::NaturalSize(const std::filesystem::path& file, int& w, int& h
         h = it->second.second;
         return;
     }
-    if (IsSvg(file)) {
-        SvgSize(file, w, h);
-    } else if (SDL_Surface* s = IMG_Load(file.c_str())) {
-        w = s->w;
-        h = s->h;
-        SDL_FreeSurface(s);
+    // From the header only: decoding a whole picture to learn its size is what a huge one exploits.
+    if (std::optional<ImageSize> size = ReadImageSize(file)) {
+        w = size->width;
+        h = size->height;
+        naturalSizes_[name] = {w, h};
     }
-    if (w > 0 && h > 0) naturalSizes_[name] = {w, h};
 }
 
 int TextureCache::liveTextures() const {
     return g_liveImages;
+}
+
+int64_t TextureCache::liveBytes() const {
+    return g_liveImageBytes;
 }
 
 void TextureCache::Purge() {

@@ -11,19 +11,6 @@ namespace {
 constexpr const char* kSoundKey = "_SoundValue";
 constexpr const char* kMusicKey = "_BgSoundValue";
 
-// The name a message carries; null (with one log line) when the message is not a MsgString.
-const std::string* NameOf(IMessage& message) {
-    if (auto* named = dynamic_cast<MsgString*>(&message)) return &named->Text;
-    platform::Log::Warn(std::string("SoundMgr: ") + MsgName(message.GetId()) + " needs a sound name");
-    return nullptr;
-}
-
-const MsgInt* IntOf(IMessage& message) {
-    if (auto* value = dynamic_cast<MsgInt*>(&message)) return value;
-    platform::Log::Warn(std::string("SoundMgr: ") + MsgName(message.GetId()) + " needs a value");
-    return nullptr;
-}
-
 // A switch's value as a volume: 1 is full, 0 silent; other values are held to that range.
 float Volume(int value) {
     return value <= 0 ? 0.0f : 1.0f;
@@ -37,47 +24,41 @@ void SoundMgr::InitMgr() {
     musicValue_ = PlayerPrefsMgr::GetInt(kMusicKey, 0);
     PlayerPrefsMgr::SetInt(kMusicKey, musicValue_);
 
-    RegisterHandler(MsgID::PlayClipSound, [this](IMessage& m) -> IMessageResult* {
-        if (const std::string* name = NameOf(m)) {
-            const std::string clip = ClipOf(*name);
-            if (!clip.empty()) gui::Audio::Instance().PlayOneShot(clip, Volume(soundValue_));
-        }
+    RegisterHandler<MsgString>(MsgID::PlayClipSound, [this](MsgString& name) -> IMessageResult* {
+        const std::string clip = ClipOf(name.Text);
+        if (!clip.empty()) gui::Audio::Instance().PlayOneShot(clip, Volume(soundValue_));
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::StopClipSound, [](IMessage&) -> IMessageResult* {
         gui::Audio::Instance().StopOneShots();
         return nullptr;
     });
-    RegisterHandler(MsgID::SwitchSoundStatus, [this](IMessage& m) -> IMessageResult* {
-        if (const MsgInt* v = IntOf(m)) {
-            soundValue_ = v->Value;
-            PlayerPrefsMgr::SetInt(kSoundKey, soundValue_);
-        }
+    RegisterHandler<MsgInt>(MsgID::SwitchSoundStatus, [this](MsgInt& v) -> IMessageResult* {
+        soundValue_ = v.Value;
+        PlayerPrefsMgr::SetInt(kSoundKey, soundValue_);
         return MsgRstInt::Done();
     });
-    RegisterHandler(MsgID::SwitchBgSoundStatus, [this](IMessage& m) -> IMessageResult* {
-        if (const MsgInt* v = IntOf(m)) {
-            musicValue_ = v->Value;
-            PlayerPrefsMgr::SetInt(kMusicKey, musicValue_);
-            // The running music follows at once: turning music on makes it audible where it is.
-            if (musicPlayer_ != 0) gui::Audio::Instance().SetLoopVolume(musicPlayer_, Volume(musicValue_));
-        }
+    RegisterHandler<MsgInt>(MsgID::SwitchBgSoundStatus, [this](MsgInt& v) -> IMessageResult* {
+        musicValue_ = v.Value;
+        PlayerPrefsMgr::SetInt(kMusicKey, musicValue_);
+        // The running music follows at once: turning music on makes it audible where it is.
+        if (musicPlayer_ != 0) gui::Audio::Instance().SetLoopVolume(musicPlayer_, Volume(musicValue_));
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::GetSoundStatus,
                     [this](IMessage&) -> IMessageResult* { return MsgRstInt::Get(soundValue_); });
     RegisterHandler(MsgID::GetBgSoundStatus,
                     [this](IMessage&) -> IMessageResult* { return MsgRstInt::Get(musicValue_); });
-    RegisterHandler(MsgID::PlayLoopSound, [this](IMessage& m) -> IMessageResult* {
-        if (const std::string* name = NameOf(m)) PlayOnLoop(loopPlayer_, *name, soundValue_);
+    RegisterHandler<MsgString>(MsgID::PlayLoopSound, [this](MsgString& name) -> IMessageResult* {
+        PlayOnLoop(loopPlayer_, name.Text, soundValue_);
         return nullptr;
     });
     RegisterHandler(MsgID::StopLoopSound, [this](IMessage&) -> IMessageResult* {
         if (loopPlayer_ != 0) gui::Audio::Instance().StopLoop(loopPlayer_);
         return nullptr;
     });
-    RegisterHandler(MsgID::PlayBgSound, [this](IMessage& m) -> IMessageResult* {
-        if (const std::string* name = NameOf(m)) PlayOnLoop(musicPlayer_, *name, musicValue_);
+    RegisterHandler<MsgString>(MsgID::PlayBgSound, [this](MsgString& name) -> IMessageResult* {
+        PlayOnLoop(musicPlayer_, name.Text, musicValue_);
         return nullptr;
     });
 

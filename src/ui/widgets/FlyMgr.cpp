@@ -14,21 +14,13 @@ FlyMgr::~FlyMgr() {
 
 void FlyMgr::InitMgr() {
     icons_.reserve(64);
-    RegisterHandler(MsgID::PlayLoopBeizer, [this](IMessage& m) { return OnPlayLoopBeizer(m); });
-    RegisterHandler(MsgID::PlayBeizer, [this](IMessage& m) { return OnPlayBeizer(m); });
+    RegisterHandler<MsgCbVec2Img>(MsgID::PlayLoopBeizer,
+                                  [this](MsgCbVec2Img& m) { return OnPlayLoopBeizer(m); });
+    RegisterHandler<MsgCbVec2Img>(MsgID::PlayBeizer, [this](MsgCbVec2Img& m) { return OnPlayBeizer(m); });
 }
 
-const MsgCbVec2Img* FlyMgr::Request(IMessage& message) {
-    const auto* request = dynamic_cast<const MsgCbVec2Img*>(&message);
-    if (request == nullptr)
-        platform::Log::Warn("FlyMgr: " + std::string(MsgName(message.GetId())) +
-                            " needs a MsgCbVec2Img; nothing flies");
-    return request;
-}
-
-IMessageResult* FlyMgr::OnPlayLoopBeizer(IMessage& message) {
-    const MsgCbVec2Img* m = Request(message);
-    if (m == nullptr) return nullptr;
+IMessageResult* FlyMgr::OnPlayLoopBeizer(const MsgCbVec2Img& request) {
+    const MsgCbVec2Img* m = &request;
     const int last = m->_Num < 0 ? 0 : m->_Num;
     lastCount_ = last + 1;
     for (int i = 0; i <= last; ++i) {
@@ -39,9 +31,8 @@ IMessageResult* FlyMgr::OnPlayLoopBeizer(IMessage& message) {
     return MsgRstInt::Done();
 }
 
-IMessageResult* FlyMgr::OnPlayBeizer(IMessage& message) {
-    const MsgCbVec2Img* m = Request(message);
-    if (m == nullptr) return nullptr;
+IMessageResult* FlyMgr::OnPlayBeizer(const MsgCbVec2Img& request) {
+    const MsgCbVec2Img* m = &request;
     lastCount_ = PlayBeizerIcons;
     for (int i = 0; i < PlayBeizerIcons; ++i) {
         const float delayMs = static_cast<float>(platform::Random::Range(0, 500));

@@ -25,9 +25,8 @@ class FlyMgr : public MessageReceiver, public IManager, public ITickable {
     int LastCount() const { return lastCount_; }
 
   private:
-    IMessageResult* OnPlayLoopBeizer(IMessage& message);
-    IMessageResult* OnPlayBeizer(IMessage& message);
-    static const MsgCbVec2Img* Request(IMessage& message);
+    IMessageResult* OnPlayLoopBeizer(const MsgCbVec2Img& request);
+    IMessageResult* OnPlayBeizer(const MsgCbVec2Img& request);
     static void Pulse(gui::GObject* img);
 
     std::vector<Beizer*> icons_;

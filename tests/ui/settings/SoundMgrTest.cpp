@@ -102,7 +102,7 @@ TEST_F(SoundMgrTest, UnknownNamesAndWrongPayloadsPlaySilenceWithOneLogLineEach) 
     MsgSender::SendNil(MsgID::SwitchSoundStatus);
     EXPECT_TRUE(TakeAudio().empty());
     EXPECT_EQ(PlayerPrefsMgr::GetInt("_SoundValue", -1), 1);
-    EXPECT_EQ(LogCount("needs"), 3);
+    EXPECT_EQ(LogCount("; the handler is skipped"), 3);
 }
 
 }  // namespace
