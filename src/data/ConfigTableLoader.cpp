@@ -1,5 +1,6 @@
 #include "data/ConfigTableLoader.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/Platform.h"
@@ -179,6 +180,9 @@ std::optional<ConfigTableLoader::Records> ConfigTableLoader::Parse(const ConfigR
     for (std::string_view name : SplitCells(lines[1])) {
         if (!name.empty()) columns.push_back(type.FindField(name));
     }
+    if (reportFailure && std::none_of(columns.begin(), columns.end(), [](const ConfigField* f) { return f; }))
+        platform::Log::Error("config table cfg/" + std::string(tableName) +
+                             ": its header (line 2) names no known field, so every row stays empty");
 
     Records records;
     records.reserve(lines.size() - 2);
@@ -191,7 +195,8 @@ std::optional<ConfigTableLoader::Records> ConfigTableLoader::Parse(const ConfigR
             if (field->StoreCell(*record, cells[column])) continue;
             platform::Log::Error("表数据错误: Row=" + std::to_string(row + 1) +
                                  " Column=" + std::to_string(column + 1) + " Name=" + field->Name() +
-                                 " Want=" + field->TypeName() + " Get=" + std::string(cells[column]));
+                                 " Want=" + field->TypeName() + " Get=" + std::string(cells[column]) +
+                                 " Table=cfg/" + std::string(tableName));
         }
         records.push_back(std::move(record));
     }

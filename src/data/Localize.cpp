@@ -7,7 +7,8 @@ namespace game {
 
 std::string Localize(std::string_view key) {
     if (const std::string* translation = LocalizeCache::Find(key)) return *translation;
-    platform::Log::Error("没查到：" + std::string(key));
+    // Once per key and language: a screen asks for its texts every time it is shown.
+    if (LocalizeCache::FirstMiss(key)) platform::Log::Error("没查到：" + std::string(key));
     return std::string(key);
 }
 

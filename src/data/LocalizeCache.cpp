@@ -10,6 +10,7 @@ namespace {
 struct CacheState {
     std::string language;  // empty: never loaded
     LocaleTable::Dictionary dictionary;
+    std::set<std::string, std::less<>> missed;
 };
 
 CacheState& State() {
@@ -25,14 +26,22 @@ const std::string* LocalizeCache::Find(std::string_view key) {
     if (s.language != current) {
         s.language = current;
         s.dictionary.clear();
+        s.missed.clear();
         std::string path = "cfg/locales/" + std::string(LanguageMgr::CurrentFileCode());
         if (auto text = platform::Resources::LoadText(path))
-            s.dictionary = LocaleTable::Parse(*text);
+            s.dictionary = LocaleTable::Parse(*text, path);
         else
             platform::Log::Error("locale file " + path + " is missing; texts stay untranslated");
     }
     auto it = s.dictionary.find(key);
     return it == s.dictionary.end() ? nullptr : &it->second;
+}
+
+bool LocalizeCache::FirstMiss(std::string_view key) {
+    auto& missed = State().missed;
+    if (missed.find(key) != missed.end()) return false;
+    missed.emplace(key);
+    return true;
 }
 
 void LocalizeCache::Clear() {

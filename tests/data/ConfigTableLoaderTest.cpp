@@ -46,7 +46,19 @@ TEST(ConfigTableLoader, BlankLinesDoNotCountAndRowErrorsAreNumberedWithoutThem) 
     EXPECT_EQ(Box(*records, 1).Lost_numbers, 0);  // the bad cell keeps the default
     EXPECT_EQ(Box(*records, 2)._Data, "c");
     ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0], "表数据错误: Row=4 Column=3 Name=Lost_numbers Want=int32 Get=x");
+    EXPECT_EQ(log.lines[0], "表数据错误: Row=4 Column=3 Name=Lost_numbers Want=int32 Get=x Table=cfg/BoxNum");
+}
+
+TEST(ConfigTableLoader, AHeaderWithoutAKnownFieldIsReportedNamingTheTable) {
+    LogCapture log;
+    auto records = ParseBox("titles\nid\tdata\n1\ta\n");
+    ASSERT_TRUE(records);
+    EXPECT_EQ(records->size(), 1u);
+    ASSERT_EQ(log.lines.size(), 1u);
+    EXPECT_NE(log.lines[0].find("cfg/BoxNum"), std::string::npos) << log.lines[0];
+    EXPECT_NE(log.lines[0].find("no known field"), std::string::npos) << log.lines[0];
+    ParseBox("titles\nid\t_Data\n1\ta\n");  // one known field is enough
+    EXPECT_EQ(log.lines.size(), 1u);
 }
 
 TEST(ConfigTableLoader, EmptyHeaderCellsAreCompactedButDataCellsAreNot) {
@@ -170,13 +182,13 @@ TEST(ConfigTableLoader, CellsConvertByMemberTypeAndBadCellsAreReported) {
     EXPECT_EQ(c.Tint, Colour::Red);
 
     const std::vector<std::string> expected = {
-        "表数据错误: Row=4 Column=2 Name=Small Want=uint16 Get=65536",
-        "表数据错误: Row=4 Column=3 Name=Tiny Want=uint8 Get=-1",
-        "表数据错误: Row=4 Column=4 Name=Ratio Want=float Get=nan",
-        "表数据错误: Row=4 Column=5 Name=Precise Want=double Get=1,5",
-        "表数据错误: Row=4 Column=7 Name=Flag Want=bool Get=true",
-        "表数据错误: Row=5 Column=1 Name=Id Want=int32 Get=2147483648",
-        "表数据错误: Row=5 Column=6 Name=Tint Want=Colour Get=Green",
+        "表数据错误: Row=4 Column=2 Name=Small Want=uint16 Get=65536 Table=cfg/Sample",
+        "表数据错误: Row=4 Column=3 Name=Tiny Want=uint8 Get=-1 Table=cfg/Sample",
+        "表数据错误: Row=4 Column=4 Name=Ratio Want=float Get=nan Table=cfg/Sample",
+        "表数据错误: Row=4 Column=5 Name=Precise Want=double Get=1,5 Table=cfg/Sample",
+        "表数据错误: Row=4 Column=7 Name=Flag Want=bool Get=true Table=cfg/Sample",
+        "表数据错误: Row=5 Column=1 Name=Id Want=int32 Get=2147483648 Table=cfg/Sample",
+        "表数据错误: Row=5 Column=6 Name=Tint Want=Colour Get=Green Table=cfg/Sample",
     };
     EXPECT_EQ(log.lines, expected);
 }

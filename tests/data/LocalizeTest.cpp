@@ -28,6 +28,28 @@ TEST(LocaleTable, LinesDefineTrimmedKeysAndUntrimmedTranslationsUpToASecondEqual
     EXPECT_EQ(dictionary.size(), 4u);
 }
 
+TEST(LocaleTable, LeftOutLinesAreLoggedOnceWithTheirFileAndLine) {
+    const std::string text =
+        "# Menu\n"          // 1: a heading
+        "\n"                // 2
+        "开始=Start\r\n"    // 3
+        "just words\r"      // 4: no equals sign
+        "退出=Qu\xC3(t\n"   // 5: not UTF-8
+        "   \n"             // 6: blank
+        "设置=Settings\n";  // 7
+    LogCapture log;
+    auto dictionary = LocaleTable::Parse(text, "cfg/locales/test-lines");
+    EXPECT_EQ(dictionary.size(), 2u);
+    EXPECT_EQ(dictionary.at("设置"), "Settings");
+    EXPECT_FALSE(dictionary.contains("退出"));
+    ASSERT_EQ(log.lines.size(), 2u);
+    EXPECT_EQ(log.Count("cfg/locales/test-lines:4"), 1);
+    EXPECT_EQ(log.Count("cfg/locales/test-lines:5"), 1);
+    EXPECT_EQ(log.Count("UTF-8"), 1);
+    LocaleTable::Parse(text, "cfg/locales/test-lines");  // read again after a language switch
+    EXPECT_EQ(log.lines.size(), 2u);
+}
+
 TEST(LanguageMgr, LocalesMapToEngineLanguageNames) {
     struct Case {
         const char* locale;
@@ -146,8 +168,11 @@ TEST_F(LanguageTest, ChoosingALanguageSavesItBroadcastsAndReloadsTranslations) {
 TEST_F(LanguageTest, MissingLocaleFileShowsTheSourceTexts) {
     LanguageMgr::SetDeviceLanguageOverride("fr_FR");
     LogCapture log;
-    EXPECT_EQ(Localize("开始"), "开始");
-    EXPECT_EQ(Localize("任务[大]"), "任务[大]");
+    // A screen asks for its texts every time it shows: each missing key is still one line.
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Localize("开始"), "开始");
+        EXPECT_EQ(Localize("任务[大]"), "任务[大]");
+    }
     EXPECT_EQ(log.Count("cfg/locales/fr is missing"), 1);
     EXPECT_EQ(log.Count("没查到：开始"), 1);
     EXPECT_EQ(log.Count("没查到：任务[大]"), 1);

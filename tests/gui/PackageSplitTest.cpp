@@ -73,38 +73,66 @@ TEST_F(PackageSplitTest, OtherFilesJoinThePackageAndExtendAcrossFiles) {
     EXPECT_NE(panel->GetChild("title"), nullptr);
 }
 
-TEST_F(PackageSplitTest, BadPartFailsThePackageNamingTheFiles) {
+// One bad file costs its own windows only: it is logged once with its file and line, and the
+// components of the package's other files still load.
+TEST_F(PackageSplitTest, ABadPartIsLeftOutWithOneLineNamingItsFile) {
     struct Case {
         const char* what;
         const char* file;
         const char* text;
         std::vector<std::string> logged;
     };
+    constexpr const char* kGood =
+        "<package name=\"Split\">\n  <component name=\"Good\" size=\"2,2\"/>\n</package>";
     const Case cases[] = {
         {"duplicate across files",
          "Other.xml",
-         "<package name=\"Split\">\n\n  <component name=\"Frame\" size=\"1,1\"/>\n</package>",
+         "<package name=\"Split\">\n  <component name=\"Mine\" size=\"1,1\"/>\n"
+         "  <component name=\"Frame\" size=\"1,1\"/>\n</package>",
          {"UI/Split/Other.xml:3", "'Frame'", "UI/Split/package.xml:2"}},
         {"foreign package name",
          "Other.xml",
          "<package name=\"Elsewhere\"/>",
          {"UI/Split/Other.xml:1", "'Elsewhere'", "'Split'"}},
-        {"parse error in a part",
+        {"unknown attribute",
          "Other.xml",
          "<package name=\"Split\">\n<component name=\"X\" sise=\"1,1\"/></package>",
          {"UI/Split/Other.xml:2"}},
+        {"empty file", "ExitWnd.xml", "", {"UI/Split/ExitWnd.xml:1"}},
+        {"bad package.xml",
+         "package.xml",
+         "<package name=\"Split\"><component name=",
+         {"UI/Split/package.xml:1"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         UIPackage::RemoveAllPackages();
+        fs::remove_all(root_ / "UI" / "Split");
+        fs::create_directories(root_ / "UI" / "Split");
         Write("package.xml", kMain);
+        Write("Zed.xml", kGood);
         Write(c.file, c.text);
         LogCapture log;
-        EXPECT_EQ(UIPackage::AddPackage("UI/Split"), nullptr);
-        EXPECT_EQ(UIPackage::GetByName("Split"), nullptr);
+        UIPackage* pkg = UIPackage::AddPackage("UI/Split");
+        ASSERT_NE(pkg, nullptr);
+        EXPECT_EQ(UIPackage::AddPackage("UI/Split"), pkg);
         ASSERT_EQ(log.lines.size(), 1u);
         for (const std::string& part : c.logged) EXPECT_TRUE(log.Contains(part)) << log.lines[0];
+        EXPECT_NE(UIPackage::CreateObject("Split", "Good"), nullptr);
+        EXPECT_EQ(pkg->GetItem("Mine"), nullptr);  // nothing of a left-out file
+        EXPECT_EQ(pkg->GetItem("X"), nullptr);
+        EXPECT_EQ(pkg->GetItem("Frame") != nullptr, std::string(c.file) != "package.xml");
     }
+}
+
+TEST_F(PackageSplitTest, APackageWithNothingUsableIsLoggedOnceHoweverOftenAskedFor) {
+    Write("package.xml", "");
+    Write("Other.xml", "<package name=\"Split\"><oops/></package>");
+    LogCapture log;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(UIPackage::AddPackage("UI/Split"), nullptr);
+    EXPECT_EQ(log.lines.size(), 2u);  // one line per bad file, once
+    EXPECT_TRUE(log.Contains("UI/Split/package.xml:1"));
+    EXPECT_TRUE(log.Contains("UI/Split/Other.xml:1"));
 }
 
 TEST_F(PackageSplitTest, RuntimeWarningsNameThePartFile) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "gui/package/PackageReader.h"
@@ -33,6 +34,10 @@ UIPackage* Register(std::shared_ptr<UIPackage> pkg, const std::string& error) {
     reg.emplace(pkg->name(), std::move(pkg));
     return raw;
 }
+std::set<std::string, std::less<>>& FailedPaths() {
+    static auto* failed = new std::set<std::string, std::less<>>();
+    return *failed;
+}
 void WarnOnce(const std::string& text) {
     static std::map<std::string, bool, std::less<>> seen;
     if (seen.emplace(text, true).second) platform::Log::Warn(text);
@@ -53,6 +58,8 @@ UIPackage* UIPackage::AddPackage(std::string_view resPath) {
     const size_t slash = resPath.find_last_of('/');
     const std::string_view name = slash == std::string_view::npos ? resPath : resPath.substr(slash + 1);
     if (UIPackage* loaded = GetByName(name)) return loaded;
+    // A package that could not be read was logged then; every window that asks again is not.
+    if (!FailedPaths().emplace(resPath).second) return nullptr;
     const std::string filePath = std::string(resPath) + "/package";
     auto file = platform::Resources::Find(filePath, {".xml"});
     if (!file) {
@@ -60,6 +67,7 @@ UIPackage* UIPackage::AddPackage(std::string_view resPath) {
         return nullptr;
     }
     UIPackage* pkg = AddPackageFromFolder(file->parent_path(), std::string(resPath));
+    if (pkg) FailedPaths().erase(FailedPaths().find(resPath));
     if (pkg && pkg->name() != name) {
         platform::Log::Warn("UI: package " + std::string(resPath) + " calls itself '" + pkg->name() + "'");
     }
@@ -68,13 +76,16 @@ UIPackage* UIPackage::AddPackage(std::string_view resPath) {
 
 UIPackage* UIPackage::AddPackageFromFolder(const std::filesystem::path& folder,
                                            const std::string& labelPrefix) {
-    std::string error;
-    std::shared_ptr<UIPackage> pkg = ReadFolder(folder, labelPrefix, error);
-    return Register(std::move(pkg), error);
+    std::vector<std::string> problems;
+    std::shared_ptr<UIPackage> pkg = ReadFolder(folder, labelPrefix, problems);
+    // One line per bad file; the package keeps what its other files hold.
+    for (size_t i = 0; i + (pkg ? 0 : 1) < problems.size(); ++i) platform::Log::Error("UI: " + problems[i]);
+    return Register(std::move(pkg), problems.empty() ? std::string() : problems.back());
 }
 
 std::shared_ptr<UIPackage> UIPackage::ReadFolder(const std::filesystem::path& folder,
-                                                 const std::string& labelPrefix, std::string& error) {
+                                                 const std::string& labelPrefix,
+                                                 std::vector<std::string>& problems) {
     // package.xml first, then the other files by name, so the item order (and so every error) is the
     // same on every machine.
     std::vector<std::string> extra;
@@ -87,7 +98,7 @@ std::shared_ptr<UIPackage> UIPackage::ReadFolder(const std::filesystem::path& fo
         extra.push_back(fileName);
     }
     if (ec) {
-        error = labelPrefix + ": cannot list the folder (" + ec.message() + ")";
+        problems.push_back(labelPrefix + ": cannot list the folder (" + ec.message() + ")");
         return nullptr;
     }
     std::sort(extra.begin(), extra.end());
@@ -96,39 +107,57 @@ std::shared_ptr<UIPackage> UIPackage::ReadFolder(const std::filesystem::path& fo
         const std::string label = labelPrefix + "/" + fileName;
         std::ifstream in(folder / fileName, std::ios::binary);
         if (!in) {
-            error = label + ": cannot be read";
+            problems.push_back(label + ": cannot be read");
             return nullptr;
         }
         std::ostringstream text;
         text << in.rdbuf();
-        return PackageReader::Parse(text.str(), label, folder, error);
+        std::string error;
+        std::shared_ptr<UIPackage> part = PackageReader::Parse(text.str(), label, folder, error);
+        if (!part) problems.push_back(error);
+        return part;
     };
 
+    // A bad package.xml is left out like any other file: the package is then named after its folder.
     std::shared_ptr<UIPackage> pkg = readOne("package.xml");
-    if (!pkg) return nullptr;
+    const bool mainRead = pkg != nullptr;
+    if (!pkg)
+        pkg = std::make_shared<UIPackage>(folder.filename().string(), labelPrefix + "/package.xml", folder);
     // Where each item came from, for the error that names both files of a clash.
     std::map<std::string, std::string, std::less<>> origin;
     for (const PackageItem& item : pkg->items())
         origin.emplace(item.name, pkg->fileLabel() + ":" + std::to_string(item.line));
+    bool anyRead = mainRead;
     for (const std::string& fileName : extra) {
         std::shared_ptr<UIPackage> part = readOne(fileName);
-        if (!part) return nullptr;
+        if (!part) continue;
         if (part->name() != pkg->name()) {
-            error = part->fileLabel() + ":1: the package is called '" + part->name() + "' here but '" +
-                    pkg->name() + "' in " + pkg->fileLabel();
-            return nullptr;
+            problems.push_back(part->fileLabel() + ":1: the package is called '" + part->name() +
+                               "' here but '" + pkg->name() + "' in " +
+                               (mainRead ? pkg->fileLabel() : "its folder name") + "; the file is left out");
+            continue;
+        }
+        // A clash leaves the whole file out: half a file's windows would be worse than none.
+        std::string clash;
+        for (const PackageItem& item : part->items()) {
+            auto it = origin.find(item.name);
+            if (it != origin.end()) {
+                clash = part->fileLabel() + ":" + std::to_string(item.line) + ": a second item named '" +
+                        item.name + "' (the first is in " + it->second + "); the file is left out";
+                break;
+            }
+        }
+        if (!clash.empty()) {
+            problems.push_back(clash);
+            continue;
         }
         for (const PackageItem& item : part->items()) {
-            const std::string here = part->fileLabel() + ":" + std::to_string(item.line);
-            auto [it, added] = origin.emplace(item.name, here);
-            if (!added) {
-                error =
-                    here + ": a second item named '" + item.name + "' (the first is in " + it->second + ")";
-                return nullptr;
-            }
+            origin.emplace(item.name, part->fileLabel() + ":" + std::to_string(item.line));
             pkg->AddItem(item);
         }
+        anyRead = true;
     }
+    if (!anyRead) return nullptr;
     return pkg;
 }
 
@@ -140,12 +169,14 @@ UIPackage* UIPackage::AddPackageFromText(std::string_view text, const std::strin
 }
 
 void UIPackage::RemovePackage(std::string_view name) {
+    FailedPaths().clear();
     auto& reg = Registry();
     auto it = reg.find(name);
     if (it != reg.end()) reg.erase(it);
 }
 
 void UIPackage::RemoveAllPackages() {
+    FailedPaths().clear();
     Registry().clear();
 }
 

@@ -23,17 +23,21 @@ class UIPackage : public std::enable_shared_from_this<UIPackage> {
     UIPackage& operator=(const UIPackage&) = delete;
 
     // "UI/Game": the package in res/UI/Game/package.xml together with every other *.xml file of that
-    // folder (see ReadFolder). Null + one log line naming file and line when it cannot be read or parsed.
+    // folder (see ReadFolder). A bad file is one log line naming its file and line and is left out;
+    // null (logged once, however often it is asked for) when no file of the package can be used.
     static UIPackage* AddPackage(std::string_view resPath);
     // Reads package.xml of `folder`, then the folder's other *.xml files sorted by name; each is a
-    // <package> of the same name whose items join the package. An item name used twice, in one file or
-    // across files, fails the whole package. Not registered; `labelPrefix` ("UI/Game") names the files
-    // in `error`.
+    // <package> of the same name whose items join the package. A file that cannot be read or parsed,
+    // names another package or repeats an item name already read is left out whole, with one line in
+    // `problems` ("<label>:<line>: ..."). Without a usable package.xml the package takes the folder's
+    // name. Null when the folder cannot be listed or no file of it is usable. Not registered;
+    // `labelPrefix` ("UI/Game") names the files.
     // ReadFolder, then registered (a package of that name loaded already is returned instead).
     static UIPackage* AddPackageFromFolder(const std::filesystem::path& folder,
                                            const std::string& labelPrefix);
     static std::shared_ptr<UIPackage> ReadFolder(const std::filesystem::path& folder,
-                                                 const std::string& labelPrefix, std::string& error);
+                                                 const std::string& labelPrefix,
+                                                 std::vector<std::string>& problems);
     // A package from text (tests, tools); `fileLabel` names it in error messages, images are looked
     // up in `folder`.
     static UIPackage* AddPackageFromText(std::string_view text, const std::string& fileLabel,
