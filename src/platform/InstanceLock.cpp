@@ -38,6 +38,17 @@ std::unique_ptr<InstanceLock> InstanceLock::Take(const std::filesystem::path& di
     const std::filesystem::path file = dir / kFileName;
     // Close-on-exec: a program we start (the browser) must not inherit the lock and keep it alive.
     int fd = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0 && (errno == EROFS || errno == EACCES || errno == EPERM)) {
+        // A read-only folder: the game still starts and reads its settings (it can save none, so a
+        // second copy cannot spoil them). An existing lock file still tells whether one is running.
+        const int why = errno;
+        fd = open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0) {
+            Log::Warn("Cannot create the lock file " + file.string() + " (" + std::strerror(why) +
+                      "); running without one in a folder that takes no writes");
+            return std::unique_ptr<InstanceLock>(new InstanceLock(-1));
+        }
+    }
     if (fd < 0) {
         error = "cannot open the lock file " + file.string() + ": " + std::strerror(errno);
         return nullptr;
@@ -64,7 +75,7 @@ std::unique_ptr<InstanceLock> InstanceLock::Take(const std::filesystem::path& di
 }
 
 InstanceLock::~InstanceLock() {
-    close(fd_);
+    if (fd_ >= 0) close(fd_);
 }
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 // How a run ends when something outside goes wrong: stop signals, a reader that goes away, output
 // that cannot be written, bad options; and a recording that replays the run it came from.
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -73,6 +76,69 @@ TEST(RunEnd, WhatSyncReturnsFromIsOnDiskBeforeAKill) {
     auto saved = SavedPrefs(dir);
     EXPECT_EQ(saved["COINS"], 66);
     EXPECT_EQ(saved["lge"], "Korean");
+}
+
+// Runs the game as a process that may not write what root's processes may (a new user namespace),
+// with `script` on its input; the exit code (-1 when that cannot be arranged here) and its output.
+std::pair<int, std::string> RunWithoutWriteAccess(const std::vector<std::string>& args,
+                                                  const std::string& script) {
+    int in[2], out[2];
+    if (pipe(in) || pipe(out)) return {-1, ""};
+    pid_t child = fork();
+    if (child == 0) {
+        if (getuid() == 0 && unshare(CLONE_NEWUSER) != 0) _exit(120);
+        dup2(in[0], 0);
+        dup2(out[1], 1);
+        for (int fd : {in[0], in[1], out[0], out[1]}) close(fd);
+        std::vector<std::string> copy = args;
+        std::string binary = MERGEDUO_BINARY;
+        std::vector<char*> argv = {binary.data()};
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(binary.c_str(), argv.data());
+        _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    ssize_t written = write(in[1], script.data(), script.size());
+    (void)written;
+    close(in[1]);
+    std::string output;
+    char buf[4096];
+    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) output.append(buf, static_cast<size_t>(n));
+    close(out[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) == 120) return {-1, output};
+    return {WEXITSTATUS(status), output};
+}
+
+TEST(RunEnd, AReadOnlyDataFolderStillShowsTheSavedProgress) {
+    auto dir = FreshDir("readonly");
+    auto first = RunGame(Args(dir, {"--pref", "AutoFirst=1"}), "pref COINS 250\npref lge \"Korean\"\nquit\n");
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    using std::filesystem::perms;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        std::filesystem::permissions(entry.path(),
+                                     perms::owner_read | perms::group_read | perms::others_read);
+    std::filesystem::permissions(dir, perms::owner_read | perms::owner_exec | perms::group_read |
+                                          perms::group_exec | perms::others_read | perms::others_exec);
+    auto [code, out] =
+        RunWithoutWriteAccess(Args(dir), "pref COINS 300\nwait 1500\ndump prefs\ndump windows\nquit\n");
+    std::filesystem::permissions(dir, perms::owner_all, std::filesystem::perm_options::add);
+    if (code == -1) GTEST_SKIP() << "cannot take write access away here";
+    EXPECT_EQ(code, 0);
+    testing_support::RunResult r;
+    r.out = out;
+    auto dumps = r.Lines("DUMP ");
+    ASSERT_EQ(dumps.size(), 2u) << out;
+    auto prefs = nlohmann::json::parse(dumps[0].substr(5))["prefs"];
+    EXPECT_EQ(prefs["COINS"], 300);  // changes live in memory for the run
+    EXPECT_EQ(prefs["lge"], "Korean");
+    // Not a first launch: the menu, as after any later start.
+    EXPECT_NE(dumps[1].find("MenuWnd"), std::string::npos) << dumps[1];
+    // Nothing was written: the saved value is still the old one.
+    EXPECT_EQ(SavedPrefs(dir)["COINS"], 250);
 }
 
 TEST(RunEnd, AReaderThatGoesAwayEndsTheRunWithSettingsSaved) {
