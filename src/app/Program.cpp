@@ -14,6 +14,7 @@
 #include "app/BusBenchmark.h"
 #include "app/CommandLine.h"
 #include "app/DiceBenchmark.h"
+#include "app/FrameBenchmark.h"
 #include "app/Gallery.h"
 #include "app/HexaBenchmark.h"
 #include "app/InputRecorder.h"
@@ -154,8 +155,25 @@ int RunProgram(int argc, char** argv) {
         std::filesystem::remove_all(benchOptions.dataDir);
         if (!benchOptions.seed) benchOptions.seed = 1;
     }
-    const Options& run = o.bench == "dice" ? benchOptions : o;
-    return RunGameWith(run);
+    if (o.bench == "frame") {
+        // The whole game in a real window, on a scratch data folder that opens at the menu.
+        benchOptions = o;
+        benchOptions.headless = false;
+        benchOptions.script.clear();
+        benchOptions.dataDir =
+            (std::filesystem::temp_directory_path() / ("mergeduo-framebench-" + std::to_string(getpid())))
+                .string();
+        std::filesystem::remove_all(benchOptions.dataDir);
+        benchOptions.prefs.push_back(PrefOption{"AutoFirst", 1});
+    }
+    const bool scratch = o.bench == "dice" || o.bench == "frame";
+    const Options& run = scratch ? benchOptions : o;
+    const int code = RunGameWith(run);
+    if (o.bench == "frame") {
+        std::error_code ignored;
+        std::filesystem::remove_all(benchOptions.dataDir, ignored);
+    }
+    return code;
 }
 
 int RunGameWith(const Options& o) {
@@ -226,6 +244,9 @@ int RunGameWith(const Options& o) {
         gui::Automation::HandleInput(e);
     });
     app.SetDrawCallback([](SDL_Renderer* r, int w, int h) { gui::Automation::DrawFrame(r, w, h); });
+    app.SetComposeCallback([](SDL_Renderer* r, int w, int h, bool repaintAll) {
+        return gui::Automation::ComposeFrame(r, w, h, repaintAll);
+    });
     gui::Audio::Instance().Init(app.Headless());
 
     if (o.gallery) BuildGallery();
@@ -233,6 +254,8 @@ int RunGameWith(const Options& o) {
     int exitCode = 0;
     if (o.bench == "dice") {
         exitCode = RunDiceFrameBenchmark(app);
+    } else if (o.bench == "frame") {
+        exitCode = RunFrameBenchmark();
     } else if (!o.script.empty()) {
         ScriptRunner runner;
         runner.SetRecorder(recorder.get());

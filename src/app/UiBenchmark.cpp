@@ -103,6 +103,7 @@ int RunUiBenchmark() {
     using Clock = std::chrono::steady_clock;
     std::vector<double> updateMs, drawMs;
     std::vector<int> drawCalls, textRenders;
+    std::vector<double> damaged, repainted;  // share of the canvas
     std::vector<uint64_t> allocs;
     updateMs.reserve(kFrames);
     drawMs.reserve(kFrames);
@@ -114,13 +115,17 @@ int RunUiBenchmark() {
         const auto t0 = Clock::now();
         Automation::UpdateFrame(1.0f / 60);
         const auto t1 = Clock::now();
-        Automation::DrawFrame(sdl, 720, 1280);
+        // Composed as the window's frames are: only what changed is repainted.
+        Automation::ComposeFrame(sdl, 720, 1280, frame == 0);
         const auto t2 = Clock::now();
         const uint64_t a1 = AllocationCount();
         if (frame < kWarmupFrames) continue;
         updateMs.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         drawMs.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
         drawCalls.push_back(Automation::LastDrawCalls());
+        const RetainedCanvas::Report& composed = Automation::LastCompose();
+        damaged.push_back(static_cast<double>(composed.damagedPixels) / (720.0 * 1280.0));
+        repainted.push_back(static_cast<double>(composed.repaintedPixels) / (720.0 * 1280.0));
         textRenders.push_back(TextLayout::rendersThisFrame());
         allocs.push_back(a1 - a0);
     }
@@ -137,6 +142,9 @@ int RunUiBenchmark() {
     std::printf("update ms: median %.3f  p99 %.3f\n", Percentile(updateMs, 0.5), Percentile(updateMs, 0.99));
     std::printf("draw ms:   median %.3f  p99 %.3f\n", Percentile(drawMs, 0.5), Percentile(drawMs, 0.99));
     std::printf("draw calls per frame: median %.0f\n", Percentile(calls, 0.5));
+    std::printf("damaged area per frame: median %.1f%%  max %.1f%%; repainted median %.1f%%\n",
+                Percentile(damaged, 0.5) * 100, Percentile(damaged, 1.0) * 100,
+                Percentile(repainted, 0.5) * 100);
     std::printf("text re-renders per frame: max %d\n", maxRenders);
     std::printf("heap allocations per frame: max %llu  mean %.2f\n",
                 static_cast<unsigned long long>(maxAllocs),

@@ -20,6 +20,7 @@ namespace gui::Automation {
 namespace {
 struct FrameState {
     std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<RetainedCanvas> canvas;
     SDL_Renderer* sdl = nullptr;
     int drawCalls = 0;
 };
@@ -65,18 +66,50 @@ void UpdateFrame(float dtSec) {
     GGraph::UpdateEffects(dtSec);
 }
 
-void DrawFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight) {
+namespace {
+// Records the scene into the frame's renderer (deferred: nothing reaches SDL yet).
+FrameState* Record(SDL_Renderer* sdl, int pixelWidth, int pixelHeight) {
     FrameState& f = Frame();
-    if (!sdl) return;
+    if (!sdl) return nullptr;
     if (sdl != f.sdl || !f.renderer) {
+        f.canvas.reset();
         f.renderer = std::make_unique<Renderer>(sdl);
+        f.renderer->SetDeferred(true);
         f.sdl = sdl;
     }
     TextureCache::Instance().SetRenderer(sdl);
     TextLayout::ResetFrameCounters();
     f.renderer->BeginFrame(Color{0x2B, 0x2F, 0x4A, 255});
     GRoot::inst().DrawAll(*f.renderer, pixelWidth, pixelHeight);
-    f.drawCalls = f.renderer->drawCalls();
+    return &f;
+}
+}  // namespace
+
+void DrawFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight) {
+    FrameState* f = Record(sdl, pixelWidth, pixelHeight);
+    if (!f) return;
+    f->renderer->Submit(nullptr);
+    f->drawCalls = f->renderer->drawCalls();
+}
+
+bool ComposeFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight, bool repaintAll) {
+    FrameState* f = Record(sdl, pixelWidth, pixelHeight);
+    if (!f) return false;
+    if (!f->canvas) f->canvas = std::make_unique<RetainedCanvas>(sdl);
+    const bool presented = f->canvas->Compose(*f->renderer, repaintAll).presented;
+    f->drawCalls = f->renderer->drawCalls();
+    return presented;
+}
+
+void RepaintLastFrame(SDL_Renderer* sdl) {
+    FrameState& f = Frame();
+    if (sdl && sdl == f.sdl && f.renderer) f.renderer->Submit(nullptr);
+}
+
+const RetainedCanvas::Report& LastCompose() {
+    static const RetainedCanvas::Report none;
+    const FrameState& f = Frame();
+    return f.canvas ? f.canvas->last() : none;
 }
 
 int LastDrawCalls() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "gui/render/RetainedCanvas.h"
 #include "platform/Input.h"
 
 struct SDL_Renderer;
@@ -22,8 +23,18 @@ void HandleInput(const platform::InputEvent& event);
 // Ticks timers, tweens, transitions, list scrolling and particles by one frame.
 void UpdateFrame(float dtSec);
 // Draws GRoot into the renderer (platform::App::SetDrawCallback).
+// A full repaint (screenshots, offscreen canvases).
 void DrawFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight);
-// Draw calls of the last DrawFrame.
+// The window's frame through the retained canvas: only what changed since the frame the window shows
+// is repainted, and nothing at all when nothing changed. True when there is a new frame to present.
+// repaintAll: the window lost its content (first frame, resize, expose).
+bool ComposeFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight, bool repaintAll);
+// Draws the frame recorded last (by DrawFrame or ComposeFrame) whole into the renderer's current
+// target, which must be the size it was recorded for: the full repaint a composed frame must equal.
+void RepaintLastFrame(SDL_Renderer* sdl);
+// What the last ComposeFrame did.
+const RetainedCanvas::Report& LastCompose();
+// Draw calls of the last DrawFrame or ComposeFrame.
 int LastDrawCalls();
 
 // PATH: the name of a top-level object (a child of GRoot, or of a layer directly under it; the

@@ -26,6 +26,7 @@ struct App::State {
     std::function<void(const InputEvent&)> inputHandler;
     std::vector<std::function<void(const InputEvent&, int64_t)>> inputObservers;
     DrawCallback draw;
+    ComposeCallback compose;
     int64_t framesRun = 0;
     bool quitRequested = false;
     int exitCode = 0;
@@ -118,7 +119,7 @@ bool App::RunFrame() {
         s.objects[i]->Update();
     }
 
-    s.backend->Draw(s.draw);
+    s.backend->Draw(s.draw, s.compose);
     s.backend->EndFrame();
     return !s.quitRequested;
 }
@@ -154,6 +155,7 @@ void App::Shutdown() {
     s.inputObservers.clear();
     s.draw = nullptr;
     s.suspended = false;
+    s.compose = nullptr;
     s.backend.reset();
 }
 
@@ -184,6 +186,14 @@ void App::PixelSize(int& w, int& h) const {
 
 void App::SetDrawCallback(std::function<void(SDL_Renderer*, int, int)> draw) {
     s_->draw = std::move(draw);
+}
+
+void App::SetComposeCallback(std::function<bool(SDL_Renderer*, int, int, bool)> compose) {
+    s_->compose = std::move(compose);
+}
+
+int64_t App::FramesPresented() const {
+    return s_->backend ? s_->backend->FramesPresented() : 0;
 }
 
 bool App::SavePNG(const std::filesystem::path& file) {

@@ -53,6 +53,13 @@ class App {
     SDL_Renderer* Renderer();
     void PixelSize(int& w, int& h) const;
     void SetDrawCallback(std::function<void(SDL_Renderer*, int pixelWidth, int pixelHeight)> draw);
+    // The window's frames, when set, come from this instead of the draw callback: it draws only what
+    // changed and returns false when nothing did, and the window then is not presented that frame (the
+    // loop still keeps its pace). repaintAll: the window lost its content (first frame, resize, expose).
+    void SetComposeCallback(
+        std::function<bool(SDL_Renderer*, int pixelWidth, int pixelHeight, bool repaintAll)> compose);
+    // Frames the window has presented since Start (0 headless).
+    int64_t FramesPresented() const;
     // Renders one frame at 720x1280 offscreen and saves it as PNG; false + log on failure. Headless draws
     // into its software canvas; the window backend draws with its own renderer into a 720x1280 target
     // texture, because textures the UI made belong to that renderer.

@@ -12,6 +12,8 @@ struct SDL_Renderer;
 namespace platform {
 
 using DrawCallback = std::function<void(SDL_Renderer*, int pixelWidth, int pixelHeight)>;
+// Draws what changed in the window's frame; false when nothing did (nothing drawn, nothing to present).
+using ComposeCallback = std::function<bool(SDL_Renderer*, int pixelWidth, int pixelHeight, bool repaintAll)>;
 
 class AppBackend {
   public:
@@ -23,8 +25,10 @@ class AppBackend {
     virtual void PollEvents(std::vector<InputEvent>& out) = 0;
     virtual SDL_Renderer* Renderer() = 0;
     virtual void PixelSize(int& w, int& h) const = 0;
-    // Clears, runs the draw callback, presents.
-    virtual void Draw(const DrawCallback& draw) = 0;
+    // The window's frame: compose when given (presenting only a changed frame), else clear, draw and
+    // present.
+    virtual void Draw(const DrawCallback& draw, const ComposeCallback& compose) = 0;
+    virtual int64_t FramesPresented() const = 0;
     // Waits out the rest of the frame when the target frame rate asks for it.
     virtual void EndFrame() = 0;
     virtual bool SavePNG(const std::filesystem::path& file, const DrawCallback& draw) = 0;

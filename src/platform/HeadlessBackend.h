@@ -20,7 +20,8 @@ class HeadlessBackend : public AppBackend {
     SDL_Renderer* Renderer() override { return canvas_->Renderer(); }
     void PixelSize(int& w, int& h) const override;
     // Nobody sees a headless frame: it is drawn only when a screenshot asks for it.
-    void Draw(const DrawCallback&) override {}
+    void Draw(const DrawCallback&, const ComposeCallback&) override {}
+    int64_t FramesPresented() const override { return 0; }
     void EndFrame() override {}
     bool SavePNG(const std::filesystem::path& file, const DrawCallback& draw) override;
 

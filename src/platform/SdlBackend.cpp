@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/App.h"
@@ -118,8 +119,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const AppConfig& config, std::str
     Log::Info(std::string("Window ") + std::to_string(w) + "x" + std::to_string(h) + ", renderer " +
               info.name + ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? " (vsync)" : "") + ", " +
               std::to_string(refresh) + " Hz");
-    auto backend = std::unique_ptr<SdlBackend>(
-        new SdlBackend(window, renderer, (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0));
+    // SDL's software renderer reports vsync but presents at once: pace it by our own clock.
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && std::string(info.name) != "software";
+    auto backend = std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, vsync));
     if (saved && saved->fullScreen) backend->ToggleFullScreen();
     return backend;
 }
@@ -245,9 +247,16 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                     case SDL_WINDOWEVENT_RESIZED:
                         UpdateCanvasRect();
                         RememberWindowedRect();
+                        repaintAll_ = true;
                         break;
                     case SDL_WINDOWEVENT_MOVED:
                         RememberWindowedRect();
+                        break;
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SHOWN:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                        repaintAll_ = true;
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: {
                         InputEvent focus{InputEvent::Kind::Focus};
@@ -270,6 +279,10 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                     default:
                         break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                repaintAll_ = true;
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
@@ -340,26 +353,74 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
     }
 }
 
-void SdlBackend::Draw(const DrawCallback& draw) {
+void SdlBackend::Draw(const DrawCallback& draw, const ComposeCallback& compose) {
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (!compose) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     // The canvas is drawn inside its letterbox; the callback sees a 0,0-based area of PixelSize.
     SDL_RenderSetViewport(renderer_, &canvas_);
-    if (draw) draw(renderer_, canvas_.w, canvas_.h);
+    presented_ = true;
+    if (compose) {
+        presented_ = compose(renderer_, canvas_.w, canvas_.h, repaintAll_);
+    } else if (draw) {
+        draw(renderer_, canvas_.w, canvas_.h);
+    }
+    if (!presented_) return;
+    if (compose) FillLetterbox();
     SDL_RenderPresent(renderer_);
+    repaintAll_ = false;
+    ++framesPresented_;
+}
+
+void SdlBackend::FillLetterbox() {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    const SDL_Rect bars[4] = {{0, 0, ow, canvas_.y},
+                              {0, canvas_.y + canvas_.h, ow, oh - canvas_.y - canvas_.h},
+                              {0, canvas_.y, canvas_.x, canvas_.h},
+                              {canvas_.x + canvas_.w, canvas_.y, ow - canvas_.x - canvas_.w, canvas_.h}};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0) SDL_RenderFillRect(renderer_, &bar);
+}
+
+void SdlBackend::CheckVsyncPaces(Uint64 now) {
+    if (!vsync_ || vsyncCheckFrames_ < 0) return;  // off, or checked once already
+    constexpr int kFrames = 120;
+    if (!presented_) {
+        vsyncCheckFrames_ = 0;  // only a run of presented frames says anything
+        return;
+    }
+    if (vsyncCheckFrames_ == 0) vsyncCheckStart_ = now;
+    if (++vsyncCheckFrames_ <= kFrames) return;
+    // Real vsync holds the run to the refresh rate; at under half of that time it is not pacing.
+    const double seconds = Seconds(now - vsyncCheckStart_);
+    const double expected = kFrames / static_cast<double>(std::max(Time::ScreenRefreshRate(), 1));
+    if (seconds < expected / 2) {
+        Log::Info("Vsync does not pace the frames here; pacing by the clock");
+        vsync_ = false;
+    }
+    vsyncCheckFrames_ = -1;  // checked once
 }
 
 void SdlBackend::EndFrame() {
+    Uint64 now = SDL_GetPerformanceCounter();
+    CheckVsyncPaces(now);
     int target = Time::targetFrameRate();
-    if (target <= 0 || (vsync_ && target >= Time::ScreenRefreshRate())) {
+    // A presented frame has waited for vsync; a frame with nothing to present sleeps to its deadline.
+    if (presented_ && vsync_ && (target <= 0 || target >= Time::ScreenRefreshRate())) {
         nextDeadline_ = 0;
         return;
     }
+    if (target <= 0) target = std::max(Time::ScreenRefreshRate(), 1);
     Uint64 period = frequency_ / static_cast<Uint64>(target);
-    Uint64 now = SDL_GetPerformanceCounter();
     if (nextDeadline_ == 0 || now > nextDeadline_ + period) nextDeadline_ = now;  // start, or fell behind
     nextDeadline_ += period;
     if (now < nextDeadline_) SDL_Delay(static_cast<Uint32>((nextDeadline_ - now) * 1000 / frequency_));

@@ -27,7 +27,8 @@ class SdlBackend : public AppBackend {
     void PollEvents(std::vector<InputEvent>& out) override;
     SDL_Renderer* Renderer() override { return renderer_; }
     void PixelSize(int& w, int& h) const override;
-    void Draw(const DrawCallback& draw) override;
+    void Draw(const DrawCallback& draw, const ComposeCallback& compose) override;
+    int64_t FramesPresented() const override { return framesPresented_; }
     void EndFrame() override;
     bool SavePNG(const std::filesystem::path& file, const DrawCallback& draw) override;
     void Raise() override;
@@ -38,6 +39,10 @@ class SdlBackend : public AppBackend {
     // F11; the saved placement may start the window full screen.
     void ToggleFullScreen();
     void RememberWindowedRect();
+    // Black bars around the letterboxed canvas (the canvas itself is drawn by the frame).
+    void FillLetterbox();
+    // Vsync that returns at once is not pacing: fall back to the frame deadline.
+    void CheckVsyncPaces(Uint64 now);
     // Window point or normalised touch position -> design canvas.
     InputEvent Pointer(InputEvent::Kind kind, float pixelX, float pixelY) const;
     float WindowToPixelX(int x) const;
@@ -59,7 +64,12 @@ class SdlBackend : public AppBackend {
     Uint64 startTicks_;
     Uint64 suspendedTicks_ = 0;  // total time spent suspended by the host
     Uint64 suspendedSince_ = 0;  // 0 while running
-    Uint64 nextDeadline_ = 0;    // frame pacing when vsync does not do it
+    Uint64 nextDeadline_ = 0;    // frame pacing when vsync does not do it (or nothing was presented)
+    bool presented_ = false;     // this frame went to the screen (and so waited for vsync)
+    bool repaintAll_ = true;     // the window's content is lost: first frame, resize, expose
+    int64_t framesPresented_ = 0;
+    Uint64 vsyncCheckStart_ = 0;  // start of a run of presented frames
+    int vsyncCheckFrames_ = 0;
 };
 
 }  // namespace platform

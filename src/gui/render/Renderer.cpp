@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace gui {
@@ -96,52 +97,305 @@ SDL_Texture* Renderer::Solid() const {
     return white_ ? white_->sdl() : nullptr;
 }
 
+namespace {
+
+constexpr uint64_t kHashSeed = 0xcbf29ce484222325ull;
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0x100000001b3ull;
+}
+
+uint64_t MixRect(uint64_t h, const SDL_Rect& r) {
+    h = Mix(h, (uint64_t(uint32_t(r.x)) << 32) | uint32_t(r.y));
+    return Mix(h, (uint64_t(uint32_t(r.w)) << 32) | uint32_t(r.h));
+}
+
+uint32_t Bits(float f) {
+    uint32_t u;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+
+bool Empty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return SDL_Rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return !Empty(outer) && inner.x >= outer.x && inner.y >= outer.y &&
+           inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
+}
+
+// Pixels a shape spanning x0..x1, y0..y1 may touch (a pixel of margin for edges and filtering).
+SDL_Rect OuterPixels(float x0, float y0, float x1, float y1) {
+    const int ix0 = int(std::floor(x0)) - 1, iy0 = int(std::floor(y0)) - 1;
+    const int ix1 = int(std::ceil(x1)) + 1, iy1 = int(std::ceil(y1)) + 1;
+    return SDL_Rect{ix0, iy0, ix1 - ix0, iy1 - iy0};
+}
+
+// Pixels whose centres a shape spanning x0..x1, y0..y1 certainly covers.
+SDL_Rect InnerPixels(float x0, float y0, float x1, float y1) {
+    const int ix0 = int(std::ceil(x0)), iy0 = int(std::ceil(y0));
+    const int ix1 = int(std::floor(x1)), iy1 = int(std::floor(y1));
+    return SDL_Rect{ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
+}
+
+constexpr int kUnbounded = 1 << 24;
+
+// The texture's own blend mode; an opaque texture (drawn without blending) blends when tinted
+// translucent.
+SDL_BlendMode TextureBlend(const TextureRef& tex, SDL_Color tint) {
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(tex->sdl(), &blend);
+    if (blend == SDL_BLENDMODE_NONE && tint.a < 255) blend = SDL_BLENDMODE_BLEND;
+    return blend;
+}
+
+}  // namespace
+
+SDL_Rect Renderer::Bounds(const DrawItem& item) const {
+    SDL_Rect bounds = canvasW_ > 0 && canvasH_ > 0
+                          ? SDL_Rect{0, 0, canvasW_, canvasH_}
+                          : SDL_Rect{-kUnbounded, -kUnbounded, 2 * kUnbounded, 2 * kUnbounded};
+    if (item.clipped) bounds = Intersect(bounds, item.clip);
+    return bounds;
+}
+
 void Renderer::BeginFrame(Color clear) {
     drawCalls_ = 0;
     clips_.clear();
     clippedOut_ = false;
-    // Whatever is still queued would be cleared away anyway.
+    items_.clear();
     vertices_.clear();
     indices_.clear();
+    open_ = false;
+    submitted_ = 0;
     shapes_.BeginFrame();
+    canvasW_ = canvasH_ = 0;
     if (!sdl_) return;
-    if (SDL_GetRendererOutputSize(sdl_, &canvasW_, &canvasH_) != 0) canvasW_ = canvasH_ = 0;
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(sdl_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(sdl_);
+    // The canvas is the viewport: a letterboxed window draws inside it.
+    SDL_Rect viewport{0, 0, 0, 0};
+    SDL_RenderGetViewport(sdl_, &viewport);
+    if (viewport.w > 0 && viewport.h > 0) {
+        canvasW_ = viewport.w, canvasH_ = viewport.h;
+    } else if (SDL_GetRendererOutputSize(sdl_, &canvasW_, &canvasH_) != 0) {
+        canvasW_ = canvasH_ = 0;
+    }
+    AddFill(SDL_FRect{0, 0, float(canvasW_), float(canvasH_)}, SDL_Color{clear.r, clear.g, clear.b, clear.a});
 }
 
 void Renderer::EndFrame() {
-    Flush();
+    CloseItem();
+    if (deferred_) return;
+    SubmitItems(submitted_, nullptr);
+    submitted_ = items_.size();
 }
 
-int Renderer::Begin(SDL_Texture* texture, SDL_BlendMode blend) {
-    if (!vertices_.empty() && (texture != batchTexture_ || blend != batchBlend_)) Flush();
-    batchTexture_ = texture;
-    batchBlend_ = blend;
-    return int(vertices_.size());
+void Renderer::Submit(const SDL_Rect* area) {
+    CloseItem();
+    SubmitItems(0, area);
+    submitted_ = items_.size();
 }
 
-void Renderer::Flush() {
-    if (sdl_ && !vertices_.empty() && !indices_.empty()) {
+int Renderer::Begin(SDL_Texture* texture, uint64_t textureId, SDL_BlendMode blend) {
+    if (open_) {
+        const DrawItem& it = items_.back();
+        if (it.texture == texture && it.blend == blend) return int(vertices_.size());
+        CloseItem();
+    }
+    DrawItem it;
+    it.kind = DrawItem::Kind::Geometry;
+    it.texture = texture;
+    it.textureId = textureId;
+    it.blend = blend;
+    it.clipped = !clips_.empty();
+    if (it.clipped) it.clip = clips_.back();
+    it.v0 = int(vertices_.size());
+    it.i0 = int(indices_.size());
+    items_.push_back(it);
+    open_ = true;
+    return it.v0;
+}
+
+int Renderer::BeginSolid(SDL_BlendMode blend) {
+    return Begin(Solid(), white_ ? white_->id() : 0, blend);
+}
+
+void Renderer::CloseItem() {
+    if (!open_) return;
+    open_ = false;
+    DrawItem& it = items_.back();
+    it.v1 = int(vertices_.size());
+    it.i1 = int(indices_.size());
+    auto drop = [&] {
+        vertices_.resize(size_t(it.v0));
+        indices_.resize(size_t(it.i0));
+        items_.pop_back();
+    };
+    if (it.i1 == it.i0 || it.v1 == it.v0) return drop();
+    float x0 = vertices_[size_t(it.v0)].position.x, x1 = x0;
+    float y0 = vertices_[size_t(it.v0)].position.y, y1 = y0;
+    for (int v = it.v0; v < it.v1; ++v) {
+        const SDL_FPoint& p = vertices_[size_t(v)].position;
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    if (!(x1 - x0 < float(kUnbounded)) || !(y1 - y0 < float(kUnbounded))) {
+        x0 = y0 = -float(kUnbounded), x1 = y1 = float(kUnbounded);  // NaN or huge: assume anywhere
+    }
+    const SDL_Rect bounds = Bounds(it);
+    it.box = Intersect(OuterPixels(x0, y0, x1, y1), bounds);
+    if (Empty(it.box)) return drop();
+    // One upright quad that replaces what is beneath sets every pixel it covers.
+    it.opaque = SDL_Rect{0, 0, 0, 0};
+    if (it.blend == SDL_BLENDMODE_NONE && it.v1 - it.v0 == 4 && it.i1 - it.i0 == 6) {
+        bool upright = true;
+        for (int v = it.v0; v < it.v1; ++v) {
+            const SDL_FPoint& p = vertices_[size_t(v)].position;
+            upright = upright && (p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1);
+        }
+        if (upright) it.opaque = Intersect(InnerPixels(x0, y0, x1, y1), bounds);
+    }
+    it.scaledBlit = false;
+    if (it.texture && it.v1 - it.v0 == 4 && it.i1 - it.i0 == 6) {
+        bool upright = true, whole = true;
+        for (int v = it.v0; v < it.v1; ++v) {
+            const SDL_FPoint& p = vertices_[size_t(v)].position;
+            upright = upright && (p.x == x0 || p.x == x1) && (p.y == y0 || p.y == y1);
+            whole = whole && p.x == std::floor(p.x) && p.y == std::floor(p.y);
+        }
+        int tw = 0, th = 0;
+        if (upright && whole && SDL_QueryTexture(it.texture, nullptr, nullptr, &tw, &th) == 0) {
+            const SDL_Vertex& a = vertices_[size_t(it.v0)];
+            const SDL_Vertex& c = vertices_[size_t(it.v0 + 2)];
+            whole = std::fabs(std::fabs(c.tex_coord.x - a.tex_coord.x) * float(tw) - (x1 - x0)) < 1e-3f &&
+                    std::fabs(std::fabs(c.tex_coord.y - a.tex_coord.y) * float(th) - (y1 - y0)) < 1e-3f;
+        }
+        it.scaledBlit = upright && !whole;
+    }
+    uint64_t h = Mix(kHashSeed, uint64_t(it.kind) | (uint64_t(it.blend) << 8) | (uint64_t(it.clipped) << 40));
+    h = Mix(h, it.textureId);
+    h = MixRect(h, it.clipped ? it.clip : SDL_Rect{0, 0, 0, 0});
+    h = MixRect(h, it.box);
+    for (int v = it.v0; v < it.v1; ++v) {
+        const SDL_Vertex& vx = vertices_[size_t(v)];
+        h = Mix(h, (uint64_t(Bits(vx.position.x)) << 32) | Bits(vx.position.y));
+        h = Mix(h, (uint64_t(Bits(vx.tex_coord.x)) << 32) | Bits(vx.tex_coord.y));
+        h = Mix(h, (uint64_t(vx.color.r) << 24) | (uint64_t(vx.color.g) << 16) | (uint64_t(vx.color.b) << 8) |
+                       vx.color.a);
+    }
+    for (int i = it.i0; i < it.i1; ++i) h = Mix(h, uint64_t(uint32_t(indices_[size_t(i)] - it.v0)));
+    it.hash = h;
+}
+
+void Renderer::AddFill(const SDL_FRect& rect, SDL_Color c) {
+    CloseItem();
+    DrawItem it;
+    it.kind = DrawItem::Kind::Fill;
+    it.blend = SDL_BLENDMODE_NONE;
+    it.clipped = !clips_.empty();
+    if (it.clipped) it.clip = clips_.back();
+    it.rect = rect;
+    it.color = c;
+    it.v0 = it.v1 = int(vertices_.size());
+    it.i0 = it.i1 = int(indices_.size());
+    const SDL_Rect bounds = Bounds(it);
+    it.box = Intersect(OuterPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h), bounds);
+    if (Empty(it.box)) return;
+    it.opaque = Intersect(InnerPixels(rect.x, rect.y, rect.x + rect.w, rect.y + rect.h), bounds);
+    uint64_t h = Mix(kHashSeed, uint64_t(it.kind) | (uint64_t(it.clipped) << 40));
+    h = MixRect(h, it.clipped ? it.clip : SDL_Rect{0, 0, 0, 0});
+    h = MixRect(h, it.box);
+    h = Mix(h, (uint64_t(Bits(rect.x)) << 32) | Bits(rect.y));
+    h = Mix(h, (uint64_t(Bits(rect.w)) << 32) | Bits(rect.h));
+    h = Mix(h, (uint64_t(c.r) << 24) | (uint64_t(c.g) << 16) | (uint64_t(c.b) << 8) | c.a);
+    it.hash = h;
+    items_.push_back(it);
+}
+
+void Renderer::SetClip(const SDL_Rect& clip) {
+    if (SameRect(clip, sdlClip_)) return;
+    sdlClip_ = clip;
+    if (clip.x <= 0 && clip.y <= 0 && clip.x + clip.w >= canvasW_ && clip.y + clip.h >= canvasH_) {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(sdl_, &clip);
+    }
+}
+
+void Renderer::SubmitItems(size_t from, const SDL_Rect* area) {
+    if (!sdl_ || from >= items_.size()) return;
+    const SDL_Rect canvas = canvasW_ > 0 && canvasH_ > 0
+                                ? SDL_Rect{0, 0, canvasW_, canvasH_}
+                                : SDL_Rect{-kUnbounded, -kUnbounded, 2 * kUnbounded, 2 * kUnbounded};
+    const SDL_Rect limit = area ? Intersect(*area, canvas) : canvas;
+    if (Empty(limit)) return;
+    // Whatever lies under the last item that paints all of the area opaquely cannot show.
+    size_t start = from;
+    for (size_t k = items_.size(); k-- > from;) {
+        if (Contains(items_[k].opaque, limit)) {
+            start = k;
+            break;
+        }
+    }
+    sdlClip_ = SDL_Rect{0, 0, -1, -1};  // whatever SDL has: set it before the first draw
+    batchVertices_.clear();
+    batchIndices_.clear();
+    for (size_t k = start; k < items_.size(); ++k) {
+        const DrawItem& it = items_[k];
+        SDL_Rect clip = it.clipped ? Intersect(it.clip, limit) : limit;
+        if (Empty(clip) || Empty(Intersect(it.box, limit))) continue;
+        if (it.kind == DrawItem::Kind::Fill) {
+            FlushBatch();
+            SetClip(clip);
+            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(sdl_, it.color.r, it.color.g, it.color.b, it.color.a);
+            SDL_RenderFillRectF(sdl_, &it.rect);
+            if (k != 0) ++drawCalls_;  // the frame's clear is not counted as a draw
+            continue;
+        }
+        if (!batchIndices_.empty() &&
+            (it.texture != batchTexture_ || it.blend != batchBlend_ || !SameRect(clip, sdlClip_)))
+            FlushBatch();
+        if (batchIndices_.empty()) {
+            SetClip(clip);
+            batchTexture_ = it.texture;
+            batchBlend_ = it.blend;
+        }
+        const int base = int(batchVertices_.size()) - it.v0;
+        batchVertices_.insert(batchVertices_.end(), vertices_.begin() + it.v0, vertices_.begin() + it.v1);
+        for (int i = it.i0; i < it.i1; ++i) batchIndices_.push_back(indices_[size_t(i)] + base);
+    }
+    FlushBatch();
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    sdlClip_ = SDL_Rect{0, 0, -1, -1};
+}
+
+void Renderer::FlushBatch() {
+    if (sdl_ && !batchVertices_.empty() && !batchIndices_.empty()) {
         if (batchTexture_) {
             // Blend mode is texture state in SDL; it is read when the geometry is queued.
             SDL_BlendMode previous = SDL_BLENDMODE_BLEND;
             SDL_GetTextureBlendMode(batchTexture_, &previous);
             if (previous != batchBlend_) SDL_SetTextureBlendMode(batchTexture_, batchBlend_);
-            SDL_RenderGeometry(sdl_, batchTexture_, vertices_.data(), int(vertices_.size()), indices_.data(),
-                               int(indices_.size()));
+            SDL_RenderGeometry(sdl_, batchTexture_, batchVertices_.data(), int(batchVertices_.size()),
+                               batchIndices_.data(), int(batchIndices_.size()));
             if (previous != batchBlend_) SDL_SetTextureBlendMode(batchTexture_, previous);
         } else {
             SDL_SetRenderDrawBlendMode(sdl_, batchBlend_);
-            SDL_RenderGeometry(sdl_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(),
-                               int(indices_.size()));
+            SDL_RenderGeometry(sdl_, nullptr, batchVertices_.data(), int(batchVertices_.size()),
+                               batchIndices_.data(), int(batchIndices_.size()));
         }
         ++drawCalls_;
     }
-    vertices_.clear();
-    indices_.clear();
+    batchVertices_.clear();
+    batchIndices_.clear();
 }
 
 bool Renderer::OutsideScreen(float x0, float y0, float x1, float y1) const {
@@ -181,7 +435,7 @@ bool Renderer::DrawShapeMask(ShapeSpriteCache::Kind kind, const Affine& m, float
     c = SDL_Color{255, 255, 255, c.a};  // the colour is in the mask
     const float x0 = float(px - 1), y0 = float(py - 1);
     const float x1 = x0 + float(mask.width), y1 = y0 + float(mask.height);
-    const int base = Begin(mask.texture, SDL_BLENDMODE_BLEND);
+    const int base = Begin(mask.texture, mask.textureId, SDL_BLENDMODE_BLEND);
     vertices_.push_back(SDL_Vertex{{x0, y0}, c, {0, 0}});
     vertices_.push_back(SDL_Vertex{{x1, y0}, c, {1, 0}});
     vertices_.push_back(SDL_Vertex{{x1, y1}, c, {1, 1}});
@@ -204,6 +458,7 @@ void Renderer::AddVertex(const Affine& m, float x, float y, SDL_Color c, float u
 
 void Renderer::DrawTexture(const TextureRef& tex, const Rect& src, const Affine& toScreen, float width,
                            float height, Color tint, float alpha) {
+    CloseItem();  // every call is its own item, so damage stays as small as the change
     if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || tex->width() <= 0 || tex->height() <= 0) return;
     if (Outside(toScreen, 0, 0, width, height)) return;
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
@@ -215,9 +470,7 @@ void Renderer::DrawTexture(const TextureRef& tex, const Rect& src, const Affine&
     }
     SDL_Color c = Modulate(tint, alpha);
     if (c.a == 0) return;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex->sdl(), &blend);
-    int base = Begin(tex->sdl(), blend);
+    int base = Begin(tex, TextureBlend(tex, c));
     AddVertex(toScreen, 0, 0, c, u0, v0);
     AddVertex(toScreen, width, 0, c, u1, v0);
     AddVertex(toScreen, width, height, c, u1, v1);
@@ -260,11 +513,11 @@ void Renderer::FillConvexScreen(SDL_Color c) {
     }
     // The interior is solid colour: opaque ones are plain stores, far cheaper than blending on the
     // software renderer. Only the half-pixel ring needs blending.
-    int base = c.a == 255 ? Begin(nullptr, SDL_BLENDMODE_NONE) : Begin(Solid(), SDL_BLENDMODE_BLEND);
+    int base = c.a == 255 ? Begin(nullptr, 0, SDL_BLENDMODE_NONE) : BeginSolid(SDL_BLENDMODE_BLEND);
     vertices_.push_back(SDL_Vertex{{cx, cy}, c, uv});
     for (int i = 0; i < n; ++i) vertices_.push_back(SDL_Vertex{{ring_[4 * i], ring_[4 * i + 1]}, c, uv});
     for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
-    base = Begin(Solid(), SDL_BLENDMODE_BLEND);
+    base = BeginSolid(SDL_BLENDMODE_BLEND);
     for (int i = 0; i < n; ++i) {
         vertices_.push_back(SDL_Vertex{{ring_[4 * i], ring_[4 * i + 1]}, c, uv});
         vertices_.push_back(SDL_Vertex{{ring_[4 * i + 2], ring_[4 * i + 3]}, edge, uv});
@@ -278,6 +531,7 @@ void Renderer::FillConvexScreen(SDL_Color c) {
 
 void Renderer::FillRect(const Affine& toScreen, float width, float height, Color c, float alpha,
                         float cornerRadius) {
+    CloseItem();  // every call is its own item, so damage stays as small as the change
     if (Hidden() || alpha <= 0 || width <= 0 || height <= 0) return;
     SDL_Color col = Modulate(c, alpha);
     if (col.a == 0 || Outside(toScreen, 0, 0, width, height)) return;
@@ -296,18 +550,14 @@ void Renderer::FillRect(const Affine& toScreen, float width, float height, Color
         if (opaque && toScreen.b == 0 && toScreen.c == 0 && pixels >= kOpaqueFillPixels && sdl_) {
             // SDL's software renderer turns an upright quad of geometry into a blended fill, so large
             // opaque backgrounds go straight to a plain fill instead.
-            Flush();
             float x0, y0, x1, y1;
             toScreen.Apply(0, 0, x0, y0);
             toScreen.Apply(width, height, x1, y1);
-            const SDL_FRect rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
-            SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(sdl_, col.r, col.g, col.b, col.a);
-            SDL_RenderFillRectF(sdl_, &rect);
-            ++drawCalls_;
+            AddFill(SDL_FRect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)},
+                    col);
             return;
         }
-        int base = opaque ? Begin(nullptr, SDL_BLENDMODE_NONE) : Begin(Solid(), SDL_BLENDMODE_BLEND);
+        int base = opaque ? Begin(nullptr, 0, SDL_BLENDMODE_NONE) : BeginSolid(SDL_BLENDMODE_BLEND);
         AddVertex(toScreen, 0, 0, col, 0.5f, 0.5f);
         AddVertex(toScreen, width, 0, col, 0.5f, 0.5f);
         AddVertex(toScreen, width, height, col, 0.5f, 0.5f);
@@ -330,6 +580,7 @@ void Renderer::FillRect(const Affine& toScreen, float width, float height, Color
 }
 
 void Renderer::FillEllipse(const Affine& toScreen, float width, float height, Color c, float alpha) {
+    CloseItem();  // every call is its own item, so damage stays as small as the change
     if (Hidden() || alpha <= 0 || width <= 0 || height <= 0) return;
     if (Outside(toScreen, 0, 0, width, height)) return;
     const SDL_Color col = Modulate(c, alpha);
@@ -349,6 +600,7 @@ void Renderer::FillEllipse(const Affine& toScreen, float width, float height, Co
 }
 
 void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Color c, float alpha) {
+    CloseItem();  // every call is its own item, so damage stays as small as the change
     int n = int(xy.size() / 2);
     if (Hidden() || alpha <= 0 || n < 3) return;
     SDL_Color col = Modulate(c, alpha);
@@ -356,7 +608,7 @@ void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Co
     const float area = shape.area;
     if (std::fabs(area) < 1e-9f || col.a == 0) return;
     if (Outside(toScreen, shape.minX, shape.minY, shape.maxX, shape.maxY)) return;
-    const int base = Begin(Solid(), SDL_BLENDMODE_BLEND);
+    const int base = BeginSolid(SDL_BLENDMODE_BLEND);
     for (int i = 0; i < n; ++i) AddVertex(toScreen, xy[2 * i], xy[2 * i + 1], col, 0.5f, 0.5f);
     // Ear clipping over the remaining vertex ring; O(n^2), polygons here are small.
     std::vector<int>& ring = ringScratch_;
@@ -396,11 +648,12 @@ void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Co
 
 void Renderer::StrokeRect(const Affine& toScreen, float width, float height, Color c, float alpha,
                           float lineWidth) {
+    CloseItem();  // every call is its own item, so damage stays as small as the change
     if (Hidden() || alpha <= 0 || width <= 0 || height <= 0 || lineWidth <= 0) return;
     float lw = std::min({lineWidth, width / 2, height / 2});
     SDL_Color col = Modulate(c, alpha);
     if (col.a == 0 || Outside(toScreen, 0, 0, width, height)) return;
-    const int base = Begin(Solid(), SDL_BLENDMODE_BLEND);
+    const int base = BeginSolid(SDL_BLENDMODE_BLEND);
     // Outer and inner corners, drawn inside the bounds.
     const float ox[4] = {0, width, width, 0}, oy[4] = {0, 0, height, height};
     const float ix[4] = {lw, width - lw, width - lw, lw}, iy[4] = {lw, lw, height - lw, height - lw};
@@ -417,6 +670,7 @@ void Renderer::StrokeRect(const Affine& toScreen, float width, float height, Col
 
 void Renderer::DrawTextureFilled(const TextureRef& tex, const Affine& toScreen, float width, float height,
                                  Color tint, float alpha, FillMethod method, float amount) {
+    CloseItem();  // every call is its own item, so damage stays as small as the change
     if (method == FillMethod::None || amount >= 1) {
         DrawTexture(tex, Rect{}, toScreen, width, height, tint, alpha);
         return;
@@ -424,9 +678,7 @@ void Renderer::DrawTextureFilled(const TextureRef& tex, const Affine& toScreen, 
     if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || amount <= 0) return;
     SDL_Color c = Modulate(tint, alpha);
     if (c.a == 0 || Outside(toScreen, 0, 0, width, height)) return;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex->sdl(), &blend);
-    const int base = Begin(tex->sdl(), blend);
+    const int base = Begin(tex, TextureBlend(tex, c));
     if (method == FillMethod::Horizontal) {
         float w = width * amount;
         AddVertex(toScreen, 0, 0, c, 0, 0);
@@ -467,9 +719,8 @@ void Renderer::DrawTextureFilled(const TextureRef& tex, const Affine& toScreen, 
 void Renderer::DrawSprites(const TextureRef& tex, std::span<const Sprite> sprites, const Affine& toScreen,
                            float alpha, bool additive) {
     if (!tex || !tex->sdl() || Hidden() || alpha <= 0 || sprites.empty()) return;
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex->sdl(), &blend);
-    Begin(tex->sdl(), additive ? SDL_BLENDMODE_ADD : blend);
+    CloseItem();
+    Begin(tex, additive ? SDL_BLENDMODE_ADD : TextureBlend(tex, SDL_Color{255, 255, 255, 0}));
     for (const Sprite& s : sprites) {
         SDL_Color c = Modulate(s.color, alpha);
         if (c.a == 0) continue;
@@ -520,15 +771,9 @@ void Renderer::PopClip() {
 }
 
 void Renderer::ApplyClip() {
-    // Queued geometry was made under the old clip.
-    Flush();
+    // Geometry collected so far was made under the old clip.
+    CloseItem();
     clippedOut_ = !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0);
-    if (!sdl_) return;
-    if (clips_.empty() || clippedOut_) {
-        SDL_RenderSetClipRect(sdl_, nullptr);
-    } else {
-        SDL_RenderSetClipRect(sdl_, &clips_.back());
-    }
 }
 
 }  // namespace gui

@@ -1,11 +1,18 @@
 #pragma once
 // Draws in canvas pixels: callers pass full transforms (design units * content scale already applied).
 //
-// Consecutive draws that share texture, blend mode and clip are collected and submitted as one
-// SDL_RenderGeometry call, in the order they were made. Geometry is queued, not drawn: EndFrame() (or
-// a state change) submits it, so call EndFrame() before reading or presenting the target.
+// Drawing records first: every call becomes one or more items of a display list (the geometry with
+// its texture, blend mode and clip, the box of pixels it can touch and a hash of all of it), and
+// nothing reaches SDL until the list is submitted. EndFrame() submits what was recorded so far to the
+// current target, so call it before reading or presenting the target. A deferred renderer leaves that
+// to its owner, which may submit only the parts of the list that changed (RetainedCanvas).
+//
+// On submission, consecutive items that share texture, blend mode and clip travel as one
+// SDL_RenderGeometry call, in the order they were made; whatever lies under an opaque item that covers
+// the whole area being drawn is skipped.
 #include <SDL.h>
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -15,13 +22,46 @@
 
 namespace gui {
 
+// One recorded draw: a run of geometry (indices into the list's vertices) or a plain rectangle fill.
+struct DrawItem {
+    enum class Kind : uint8_t { Geometry, Fill };
+    Kind kind = Kind::Geometry;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    bool clipped = false;  // clip holds a clip rectangle
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Texture* texture = nullptr;
+    uint64_t textureId = 0;
+    int v0 = 0, v1 = 0, i0 = 0, i1 = 0;
+    SDL_FRect rect{0, 0, 0, 0};   // Fill
+    SDL_Color color{0, 0, 0, 0};  // Fill
+    SDL_Rect box{0, 0, 0, 0};     // every pixel the item may change, within its clip and the canvas
+    SDL_Rect opaque{0, 0, 0, 0};  // pixels it sets whatever lies beneath (w = 0: none)
+    // An upright image not drawn 1:1: SDL's software renderer copies it with a scaled blit whose
+    // sampling shifts when a clip cuts it, so a partial repaint has to take it whole.
+    bool scaledBlit = false;
+    uint64_t hash = 0;  // content, state, clip and box: equal hashes draw equal pixels
+};
+
 class Renderer {
   public:
     explicit Renderer(SDL_Renderer* sdl);
 
+    // Starts recording a frame; its first item clears the canvas to `clear`.
     void BeginFrame(Color clear);
-    // Submits everything still queued. Drawing may continue afterwards (it starts a new batch).
+    // Closes the recording and, unless deferred, submits everything not submitted yet to the current
+    // target. Drawing may continue afterwards (a later EndFrame submits the rest).
     void EndFrame();
+    // A deferred renderer only records; its owner submits with Submit().
+    void SetDeferred(bool deferred) { deferred_ = deferred; }
+    bool deferred() const { return deferred_; }
+
+    // The frame recorded since BeginFrame.
+    const std::vector<DrawItem>& items() const { return items_; }
+    int canvasWidth() const { return canvasW_; }
+    int canvasHeight() const { return canvasH_; }
+    // Draws the recorded items that touch `area` (canvas pixels; nullptr: the whole canvas) to the
+    // current target, clipped to it. The pixels inside come out exactly as a full submission makes them.
+    void Submit(const SDL_Rect* area);
     // A quad of width x height local units showing `src` (texture pixels; w = 0 means the whole texture).
     void DrawTexture(const TextureRef& tex, const Rect& src, const Affine& toScreen, float width,
                      float height, Color tint, float alpha);
@@ -51,18 +91,28 @@ class Renderer {
     void PushClip(const Affine& toScreen, float width, float height);
     void PopClip();
 
-    // SDL submissions since BeginFrame (queued geometry counts once it is submitted).
+    // SDL submissions since BeginFrame (the clear aside).
     int drawCalls() const { return drawCalls_; }
-    // For drawing with SDL directly: call EndFrame() first so queued geometry lands underneath.
     SDL_Renderer* sdl() const { return sdl_; }
 
   private:
-    // Opens (or continues) the batch for this state and returns the index of its next vertex.
-    int Begin(SDL_Texture* texture, SDL_BlendMode blend);
-    void Flush();
+    // Opens (or continues) the item for this state and returns the index of its next vertex.
+    int Begin(SDL_Texture* texture, uint64_t textureId, SDL_BlendMode blend);
+    int Begin(const TextureRef& texture, SDL_BlendMode blend) {
+        return Begin(texture->sdl(), texture->id(), blend);
+    }
+    int BeginSolid(SDL_BlendMode blend);
+    // Finishes the open item: its box, opaque area and hash; an item that touches no pixel is dropped.
+    void CloseItem();
+    void AddFill(const SDL_FRect& rect, SDL_Color c);
+    void SubmitItems(size_t from, const SDL_Rect* area);
+    void FlushBatch();
+    void SetClip(const SDL_Rect& clip);
     void AddVertex(const Affine& m, float x, float y, SDL_Color c, float u = 0, float v = 0);
     void AddQuadIndices(int base);
     void ApplyClip();
+    // The canvas within the item's clip.
+    SDL_Rect Bounds(const DrawItem& item) const;
     // Fills the convex outline scratch_ (screen pixels) with a half-pixel soft edge.
     void FillConvexScreen(SDL_Color c);
     bool Hidden() const { return clippedOut_; }
@@ -77,14 +127,23 @@ class Renderer {
                        SDL_Color c);
 
     SDL_Renderer* sdl_;
+    bool deferred_ = false;
     int drawCalls_ = 0;
     int canvasW_ = 0, canvasH_ = 0;
     std::vector<SDL_Rect> clips_;
     bool clippedOut_ = false;
-    SDL_Texture* batchTexture_ = nullptr;
-    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    // The recording.
+    std::vector<DrawItem> items_;
+    bool open_ = false;  // items_.back() is still collecting geometry
+    size_t submitted_ = 0;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    // Submission: one batch of geometry in SDL's terms, and the clip SDL has.
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+    SDL_Texture* batchTexture_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
+    SDL_Rect sdlClip_{0, 0, -1, -1};
     std::vector<float> scratch_;
     std::vector<int> ringScratch_;
     std::vector<float> ring_;

@@ -48,7 +48,7 @@ ShapeSpriteCache::Mask ShapeSpriteCache::Get(Kind kind, float w, float h, float 
         if (e.key == key) {
             if (!e.texture || !e.texture->sdl()) return {};  // its renderer has been released
             e.lastUse = frame_;
-            return Mask{e.texture->sdl(), e.width, e.height};
+            return Mask{e.texture->sdl(), e.texture->id(), e.width, e.height};
         }
     }
     // One pixel of margin before the shape, and room for the half pixel of soft edge after it.
@@ -78,7 +78,7 @@ ShapeSpriteCache::Mask ShapeSpriteCache::Get(Kind kind, float w, float h, float 
     } else {
         entries_.push_back(Entry{key, tex, width, height, frame_});
     }
-    return Mask{tex->sdl(), width, height};
+    return Mask{tex->sdl(), tex->id(), width, height};
 }
 
 TextureRef ShapeSpriteCache::Rasterise(const Key& key, int width, int height) {

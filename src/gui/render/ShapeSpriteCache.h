@@ -20,6 +20,7 @@ class ShapeSpriteCache {
     enum class Kind : uint8_t { RoundedRect, Ellipse };
     struct Mask {
         SDL_Texture* texture = nullptr;
+        uint64_t textureId = 0;
         int width = 0, height = 0;  // pixels
     };
 

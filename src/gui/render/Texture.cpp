@@ -1,5 +1,6 @@
 #include "gui/render/Texture.h"
 
+#include <atomic>
 #include <unordered_set>
 
 namespace gui {
@@ -14,6 +15,8 @@ std::unordered_set<Texture*>& Registry() {
 
 Texture::Texture(SDL_Renderer* owner, SDL_Texture* texture, int width, int height)
     : owner_(owner), texture_(texture), width_(width), height_(height) {
+    static std::atomic<uint64_t> next{1};
+    id_ = next++;
     Registry().insert(this);
 }
 

@@ -19,6 +19,8 @@ class Texture {
     SDL_Renderer* owner() const { return owner_; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Unique for the process's lifetime: a texture made later never shares it, even at the same address.
+    uint64_t id() const { return id_; }
 
     static int Live();  // Texture objects alive (leak checks)
     // Destroys the GPU side of every texture made for `owner` (call before destroying that renderer).
@@ -28,6 +30,7 @@ class Texture {
     SDL_Renderer* owner_;
     SDL_Texture* texture_;
     int width_, height_;
+    uint64_t id_;
 };
 
 }  // namespace gui
