@@ -12,7 +12,8 @@ const char* Usage() {
     return "usage: mergeduo [--headless] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--lang "
            "NAME]\n"
            "                [--pref KEY=INT | --pref KEY=\"TEXT\"]... [--script FILE|-] [--record FILE]\n"
-           "                [--bench bus|ui|spin|dice|hexa|frame [--runs N]] [--gallery] [--help] [--version]\n";
+           "                [--bench bus|ui|spin|dice|hexa|frame [--runs N]] [--gallery] [--help] "
+           "[--version]\n";
 }
 
 namespace {
