@@ -10,12 +10,16 @@
 namespace game {
 namespace {
 
-// A part of the window: its own child, or a child of its "_Content".
+// A part of the window: its own child, or a child of its "_Content" or "_Card" (the shared start
+// window keeps its texts on the card).
 gui::GObject* Find(gui::GComponent* view, std::string_view name) {
     if (!view) return nullptr;
     if (gui::GObject* o = view->FindChild(name)) return o;
-    auto* content = dynamic_cast<gui::GComponent*>(view->FindChild("_Content"));
-    return content ? content->FindChild(name) : nullptr;
+    for (const char* group : {"_Content", "_Card"}) {
+        auto* holder = dynamic_cast<gui::GComponent*>(view->FindChild(group));
+        if (gui::GObject* o = holder ? holder->FindChild(name) : nullptr) return o;
+    }
+    return nullptr;
 }
 
 void OnClick(gui::GComponent* view, const char* name, std::function<void()> act) {
