@@ -1,25 +1,13 @@
 #pragma once
-// A rewarded video of the backup SDK, used when the main SDK has none ready.
-#include "services/AdUnit.h"
+// A rewarded video of the backup SDK, used when the main SDK has none ready. Its load second is
+// read on the game clock and its ads do not expire.
+#include "services/RewardedUnit.h"
 
 namespace game {
 
-class BackupVideoUnit : public AdUnit {
+class BackupVideoUnit : public RewardedUnit {
   public:
     explicit BackupVideoUnit(std::vector<std::string> ids);
-    float ReloadDelay() const override { return 20; }
-    int Poll(float dtSec) override;
-    void Show() override;
-    bool IsReady() override { return availableSecond > 0; }
-
-    // Whole seconds of game time at which the video became available; -1 when used or failed.
-    int availableSecond = -1;
-
-  protected:
-    void OnAdEvent(AdEvent event) override;
-
-  private:
-    std::shared_ptr<SimAd> showing_;
 };
 
 }  // namespace game

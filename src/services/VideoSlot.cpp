@@ -15,14 +15,14 @@ int VideoSlot::Poll(float dtSec) {
 
 int VideoSlot::ReadyValue() const {
     if (main_->loadSecond > 0) return main_->loadSecond;
-    if (backup_ && backup_->availableSecond > 0) return backup_->availableSecond;
+    if (backup_ && backup_->loadSecond > 0) return backup_->loadSecond;
     return -1;
 }
 
 void VideoSlot::Show() {
     if (main_->loadSecond > 0)
         main_->Show();
-    else if (backup_ && backup_->availableSecond > 0)
+    else if (backup_ && backup_->loadSecond > 0)
         backup_->Show();
 }
 
