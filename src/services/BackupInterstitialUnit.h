@@ -1,23 +1,13 @@
 #pragma once
 // An interstitial of the backup SDK, ready when that SDK says it has one.
-#include "services/AdUnit.h"
-#include "services/InterstitialCountdown.h"
+#include "services/InterstitialUnit.h"
 
 namespace game {
 
-class BackupInterstitialUnit : public AdUnit {
+class BackupInterstitialUnit : public InterstitialUnit {
   public:
     explicit BackupInterstitialUnit(std::vector<std::string> ids);
-    int Poll(float dtSec) override;
-    void Show() override;
     bool IsReady() override { return ad_ && ad_->loaded(); }
-
-  protected:
-    void OnAdEvent(AdEvent event) override;
-
-  private:
-    InterstitialCountdown countdown_;
-    std::shared_ptr<SimAd> showing_;
 };
 
 }  // namespace game

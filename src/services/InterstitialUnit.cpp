@@ -3,7 +3,10 @@
 namespace game {
 
 InterstitialUnit::InterstitialUnit(std::vector<std::string> ids)
-    : AdUnit(AdSource::Main, AdFormat::Interstitial, std::move(ids)) {}
+    : InterstitialUnit(AdSource::Main, std::move(ids), true) {}
+
+InterstitialUnit::InterstitialUnit(AdSource source, std::vector<std::string> ids, bool expires)
+    : AdUnit(source, AdFormat::Interstitial, std::move(ids)), expires_(expires) {}
 
 void InterstitialUnit::Clean() {
     if (_State != AdLoadState::DONE) return;
@@ -13,7 +16,7 @@ void InterstitialUnit::Clean() {
 }
 
 void InterstitialUnit::Expire() {
-    if (_State == AdLoadState::DONE && RealSecond() - loadSecond > kExpirySec) Clean();
+    if (expires_ && _State == AdLoadState::DONE && RealSecond() - loadSecond > kExpirySec) Clean();
 }
 
 bool InterstitialUnit::IsReady() {

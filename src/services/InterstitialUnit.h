@@ -18,10 +18,13 @@ class InterstitialUnit : public AdUnit {
     int loadSecond = -1;
 
   protected:
+    // The backup SDK's interstitial: the same show, from another source, and its ads never expire.
+    InterstitialUnit(AdSource source, std::vector<std::string> ids, bool expires);
     void OnAdEvent(AdEvent event) override;
 
   private:
     void Expire();
+    bool expires_ = true;
     InterstitialCountdown countdown_;
     std::shared_ptr<SimAd> showing_;
 };
