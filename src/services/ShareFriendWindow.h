@@ -1,20 +1,14 @@
 #pragma once
 // Invites the player to share the game with friends.
-#include "ui/window/WindowBase.h"
+#include "services/PromptWindow.h"
 
 namespace game {
 
-class ShareFriendWindow : public WindowBase {
+class ShareFriendWindow : public PromptWindow {
   public:
-    ~ShareFriendWindow() override;
-    std::string PkgName() const override { return "Game"; }
+    ShareFriendWindow() : PromptWindow("_ShareBtn", MsgID::OnShare) {}
     std::string WndName() const override { return "ShareFriendWnd"; }
-    bool OnOpen() override;
-    bool OnClose() override;
     void RefreshTexts() override;
-
-  private:
-    gui::Connection share_, backKey_;
 };
 
 }  // namespace game
