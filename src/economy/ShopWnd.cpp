@@ -7,18 +7,18 @@ namespace game {
 
 using economy::Part;
 
+// The tab plays the panel's "t0" alone; the popup rises with "play", then the panel's "t0".
+ShopWnd::ShopWnd() : tabMode_({MenuTab::STORE, nullptr, "play", true, true}) {}
 ShopWnd::~ShopWnd() = default;
 
 bool ShopWnd::OnOpen() {
     coinsReceived_ = false;
-    tabBar_.reset();
     gui::GComponent* view = GetView();
     panel_ = Part<gui::GComponent>(view, "_Panel");
-    if (gui::GComponent* panel = panel_.get()) panelHeight_ = panel->height();
-    if (gui::GComponent* frame = Frame.get()) frameHeight_ = frame->height();
+    tabMode_.Bind(*this, panel_.get());
     SetupFreeEntry();
     OnOpenExtra();
-    backKey_.Bind(*this, [this] { return !tabBar_; });
+    backKey_.Bind(*this, [this] { return !tabMode_.IsTab(); });
     return WindowBase::OnOpen();
 }
 
@@ -44,35 +44,8 @@ void ShopWnd::OnFreeClicked() {
     });
 }
 
-void ShopWnd::ApplyOpenMode(bool tab) {
-    gui::GComponent* view = GetView();
-    if (!view) return;
-    gui::GComponent* panel = panel_.get();
-    gui::GComponent* frame = Frame.get();
-    if (tab) {
-        tabBar_ = std::make_unique<MenuTabBar>(view);
-        tabBar_->SetTab(MenuTab::STORE, [this] { CloseNow(); });
-        // The tab bar takes the bottom of the screen; the frame follows the panel.
-        if (panel) panel->SetSize(panel->width(), panelHeight_ - kTabPanelShrink);
-        if (frame) frame->SetSize(frame->width(), frameHeight_ - kTabPanelShrink);
-        if (gui::Controller* c1 = view->FindController("c1")) c1->SetSelectedIndex(0);
-        // The tabs lead away; there is nothing to close back to.
-        if (gui::GButton* close = CloseBtn.get()) close->SetVisible(false);
-    } else {
-        tabBar_.reset();
-        if (gui::GObject* menu = view->FindChild("_Menu")) menu->SetVisible(false);
-        if (gui::GButton* close = CloseBtn.get()) close->SetVisible(true);
-        if (panel) panel->SetSize(panel->width(), panelHeight_);
-        if (frame) frame->SetSize(frame->width(), frameHeight_);
-        if (gui::Controller* c1 = view->FindController("c1")) c1->SetSelectedIndex(1);
-        if (gui::Transition* play = view->FindTransition("play")) play->Play();
-    }
-    if (panel)
-        if (gui::Transition* t0 = panel->FindTransition("t0")) t0->Play();
-}
-
 bool ShopWnd::OnClose() {
-    tabBar_.reset();
+    tabMode_.Reset();
     return WindowBase::OnClose();
 }
 
@@ -84,11 +57,11 @@ void ShopWnd::RefreshTexts() {
             MTextFormat(*d2, "观看广告{0}获取免费硬币", ",");
         if (gui::GObject* btn = entry->FindChild("_Btn")) MText(*btn, "免费[大]");
     }
-    if (tabBar_) tabBar_->RefreshTexts();
+    tabMode_.RefreshTexts();
 }
 
 void ShopWnd::OnUpdate(int elapsedMs) {
-    if (tabBar_) tabBar_->OnUpdate(elapsedMs);
+    tabMode_.OnUpdate(elapsedMs);
 }
 
 }  // namespace game

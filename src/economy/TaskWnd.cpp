@@ -9,17 +9,17 @@ namespace game {
 
 using economy::Part;
 
-TaskWnd::TaskWnd(TaskDataMgr& data) : data_(data) {}
+// The tab fades its panel in ("play1"); the popup rises ("play2").
+TaskWnd::TaskWnd(TaskDataMgr& data)
+    : data_(data), tabMode_({MenuTab::TASK, "play1", "play2", false, false}) {}
 TaskWnd::~TaskWnd() = default;
 
 bool TaskWnd::OnOpen() {
-    tabBar_.reset();
     bound_.clear();
     gui::GComponent* view = GetView();
     panel_ = Part<gui::GComponent>(view, "_Panel");
     gui::GComponent* panel = panel_.get();
-    if (panel) panelHeight_ = panel->height();
-    if (gui::GComponent* frame = Frame.get()) frameHeight_ = frame->height();
+    tabMode_.Bind(*this, panel);
     tasks_ = Part<gui::GList>(panel, "_Task");
     if (gui::GList* list = tasks_.get())
         list->SetItemRenderer([this](int index, gui::GObject* item) { RenderTask(index, item); });
@@ -34,7 +34,7 @@ bool TaskWnd::OnOpen() {
     boxes_ = std::make_unique<TaskProgressBoxes>(view);
     achievements_ = std::make_unique<AchievementPanel>(Part<gui::GList>(panel, "_Chengjiu"));
     ShowPage(0);
-    backKey_.Bind(*this, [this] { return !tabBar_; });
+    backKey_.Bind(*this, [this] { return !tabMode_.IsTab(); });
     return WindowBase::OnOpen();
 }
 
@@ -44,28 +44,6 @@ void TaskWnd::ShowPage(int page) {
     if (gui::Controller* pages = panel->FindController("_Page")) pages->SetSelectedIndex(page);
     if (auto* b1 = Part<gui::GButton>(panel, "_Btn1")) b1->SetSelected(page == 0);
     if (auto* b2 = Part<gui::GButton>(panel, "_Btn2")) b2->SetSelected(page == 1);
-}
-
-void TaskWnd::ApplyOpenMode(bool tab) {
-    gui::GComponent* view = GetView();
-    if (!view) return;
-    gui::GComponent* panel = panel_.get();
-    gui::GComponent* frame = Frame.get();
-    const float shrink = tab ? kTabPanelShrink : 0;
-    if (panel) panel->SetSize(panel->width(), panelHeight_ - shrink);
-    if (frame) frame->SetSize(frame->width(), frameHeight_ - shrink);
-    if (gui::GButton* close = CloseBtn.get()) close->SetVisible(!tab);
-    if (tab) {
-        tabBar_ = std::make_unique<MenuTabBar>(view);
-        tabBar_->SetTab(MenuTab::TASK, [this] { CloseNow(); });
-        if (gui::Controller* c1 = view->FindController("c1")) c1->SetSelectedIndex(0);
-        if (gui::Transition* play = view->FindTransition("play1")) play->Play();
-    } else {
-        tabBar_.reset();
-        if (gui::GObject* menu = view->FindChild("_Menu")) menu->SetVisible(false);
-        if (gui::Controller* c1 = view->FindController("c1")) c1->SetSelectedIndex(1);
-        if (gui::Transition* play = view->FindTransition("play2")) play->Play();
-    }
 }
 
 void TaskWnd::RebuildTasks() {
@@ -178,7 +156,7 @@ void TaskWnd::OnGoTo(gui::GObject* object) {
 }
 
 bool TaskWnd::OnClose() {
-    tabBar_.reset();
+    tabMode_.Reset();
     bound_.clear();
     return WindowBase::OnClose();
 }
@@ -190,11 +168,11 @@ void TaskWnd::RefreshTexts() {
     if (gui::GObject* b1 = Part<gui::GObject>(panel, "_Btn1")) MText(*b1, "任务");
     if (gui::GObject* b2 = Part<gui::GObject>(panel, "_Btn2")) MText(*b2, "成就");
     SetTitle("任务[大]");
-    if (tabBar_) tabBar_->RefreshTexts();
+    tabMode_.RefreshTexts();
 }
 
 void TaskWnd::OnUpdate(int elapsedMs) {
-    if (tabBar_) tabBar_->OnUpdate(elapsedMs);
+    tabMode_.OnUpdate(elapsedMs);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ struct TaskData;
 
 class TaskWnd : public WindowBase {
   public:
-    static constexpr float kTabPanelShrink = 120;
+    static constexpr float kTabPanelShrink = MenuTabMode::kPanelShrink;
     static constexpr int kVideoCoins = 100;
 
     explicit TaskWnd(TaskDataMgr& data);
@@ -26,7 +26,7 @@ class TaskWnd : public WindowBase {
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "TaskWnd"; }
     // As a tab, the tab bar fills the bottom of the screen, where a bottom banner would cover it.
-    uint8_t GetBannerMode() override { return tabBar_ ? 0 : kDefaultBannerMode; }
+    uint8_t GetBannerMode() override { return tabMode_.BannerMode(kDefaultBannerMode); }
     bool FollowsTheme() override { return true; }
 
     bool OnOpen() override;
@@ -34,7 +34,7 @@ class TaskWnd : public WindowBase {
     void RefreshTexts() override;
     void OnUpdate(int elapsedMs) override;
 
-    void ApplyOpenMode(bool tab);
+    void ApplyOpenMode(bool tab) { tabMode_.Apply(tab); }
     // The list shows GetShowData(-1, false) again.
     void RebuildTasks();
     // Page 0 the tasks, 1 the badges.
@@ -43,7 +43,7 @@ class TaskWnd : public WindowBase {
     const std::vector<TaskData*>& shown() const { return shown_; }
     TaskProgressBoxes* boxes() const { return boxes_.get(); }
     AchievementPanel* achievements() const { return achievements_.get(); }
-    MenuTabBar* tabBar() const { return tabBar_.get(); }
+    MenuTabBar* tabBar() const { return tabMode_.tabBar(); }
 
   private:
     void RenderTask(int index, gui::GObject* item);
@@ -59,9 +59,7 @@ class TaskWnd : public WindowBase {
     std::unordered_map<gui::GObject*, gui::ObjectRef> bound_;
     std::unique_ptr<TaskProgressBoxes> boxes_;
     std::unique_ptr<AchievementPanel> achievements_;
-    std::unique_ptr<MenuTabBar> tabBar_;
-    float panelHeight_ = 0;
-    float frameHeight_ = 0;
+    MenuTabMode tabMode_;
     economy::BackKeyClose backKey_;
 };
 
