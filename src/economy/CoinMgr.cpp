@@ -14,6 +14,7 @@
 #include "economy/ShopWnd.h"
 #include "economy/gifts/FreeGiftWnd.h"
 #include "economy/gifts/NewPlayerWnd.h"
+#include "economy/gifts/RewardWnd.h"
 #include "economy/gifts/SignIn.h"
 #include "economy/gifts/SignWnd.h"
 #include "platform/Platform.h"
@@ -142,6 +143,14 @@ void CoinMgr::RegisterWindowHandlers() {
         if (!shop_) shop_ = std::make_unique<ShopWnd>();
         shop_->Open();
         shop_->ApplyOpenMode(tab);
+        return MsgRstInt::Done();
+    });
+    RegisterHandler(MsgID::OpenReward, [this](IMessage& m) -> IMessageResult* {
+        // The tab bar asks with an int; every other sender gets the popup.
+        const bool tab = dynamic_cast<MsgInt*>(&m) != nullptr;
+        if (!reward_) reward_ = std::make_unique<RewardWnd>();
+        reward_->Open();
+        reward_->ApplyOpenMode(tab);
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::OpendShop, [this](IMessage&) -> IMessageResult* {

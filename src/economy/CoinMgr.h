@@ -17,6 +17,7 @@ class PigWnd;
 class SignWnd;
 class FreeGiftWnd;
 class NewPlayerWnd;
+class RewardWnd;
 
 class CoinMgr : public MessageReceiver, public IManager {
   public:
@@ -60,6 +61,7 @@ class CoinMgr : public MessageReceiver, public IManager {
     SignWnd* Sign() const { return sign_.get(); }
     FreeGiftWnd* FreeGift() const { return freeGift_.get(); }
     NewPlayerWnd* NewPlayer() const { return newPlayer_.get(); }
+    RewardWnd* Reward() const { return reward_.get(); }
 
   private:
     void RegisterWindowHandlers();
@@ -79,6 +81,7 @@ class CoinMgr : public MessageReceiver, public IManager {
     std::unique_ptr<SignWnd> sign_;
     std::unique_ptr<FreeGiftWnd> freeGift_;
     std::unique_ptr<NewPlayerWnd> newPlayer_;
+    std::unique_ptr<RewardWnd> reward_;
 };
 
 }  // namespace game

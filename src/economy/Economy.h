@@ -24,6 +24,7 @@
 #include "economy/TaskWnd.h"
 #include "economy/gifts/FreeGiftWnd.h"
 #include "economy/gifts/NewPlayerWnd.h"
+#include "economy/gifts/RewardWnd.h"
 #include "economy/gifts/SignIn.h"
 #include "economy/gifts/SignWnd.h"
 #include "economy/spin/LuckySpinMgr.h"

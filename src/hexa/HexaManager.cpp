@@ -90,15 +90,6 @@ void HexaManager::RegisterHexaHandlers() {
         if (HexaBlockWnd* p = LivePlay(); p && p->hud()) p->hud()->LuckyFlight(m.Pos);
         return MsgRstInt::Done();
     });
-    RegisterHandler(MsgID::OpenReward, [this](IMessage& m) {
-        if (!rewardLogged_) {
-            rewardLogged_ = true;
-            platform::Log::Info(std::string("HexaManager: OpenReward (") +
-                                (dynamic_cast<MsgInt*>(&m) ? "MsgInt" : "no MsgInt") +
-                                "): the reward window is not part of this build");
-        }
-        return MsgRstInt::Done();
-    });
     RegisterHandler<MsgInt2Cb>(MsgID::OpenHexaGood, [this](MsgInt2Cb& m) {
         Window(guideGood_).SetValue(m.Value1, m.Cb);
         return MsgRstInt::Done();

@@ -54,7 +54,6 @@ class HexaManager : public GameCoreBase {
     std::unique_ptr<TaskBoxWnd> taskBox_;
     std::unique_ptr<StarWnd> star_;
     std::unique_ptr<StarClaimWnd> starClaim_;
-    bool rewardLogged_ = false;
 };
 
 }  // namespace game
