@@ -53,7 +53,7 @@ game::ManagerCatalog BuildManagerCatalog() {
         Pending("ShareMgr"),
         AchievementTips(),
         Slot<game::GameServicesHolder>("GameServicesHolder"),
-        Pending("ThemeMgr"),
+        Slot<game::ThemeMgr>("ThemeMgr"),
         Slot<game::ChallengeMgr>("ChallengeMgr"),
         Slot<game::ExitWndMgr>("ExitWndMgr"),
         Slot<game::StopWndMgr>("StopWndMgr"),

@@ -1,5 +1,6 @@
 #pragma once
-// Public header of the economy: coins, experience, tasks, the star chest and the piggy bank.
+// Public header of the economy: coins, experience, tasks, the star chest, the piggy bank, the lucky
+// spin, the gifts and the looks.
 #include "economy/AchievementPanel.h"
 #include "economy/AchievementTipMgr.h"
 #include "economy/ChallengeMgr.h"
@@ -28,3 +29,8 @@
 #include "economy/gifts/SignIn.h"
 #include "economy/gifts/SignWnd.h"
 #include "economy/spin/LuckySpinMgr.h"
+#include "economy/theme/BlockBuyWnd.h"
+#include "economy/theme/ThemeMgr.h"
+#include "economy/theme/ThemeOffer.h"
+#include "economy/theme/ThemeSaleWnd.h"
+#include "economy/theme/ThemeWnd.h"

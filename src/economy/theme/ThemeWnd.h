@@ -1,0 +1,70 @@
+#pragma once
+// The theme picker: a page of window backgrounds and a page of hexagon block sets. Each item shows
+// its look and what the player can do with it: use it, buy it with coins or unlock it with a
+// video. A buy also selects the look. Backgrounds apply at once (every window cross-fades); the
+// block set reaches the hexa board when the picker closes.
+#include <memory>
+#include <unordered_map>
+
+#include "economy/EconomyParts.h"
+#include "economy/theme/ThemeOffer.h"
+#include "ui/Ui.h"
+
+namespace game {
+
+class ThemeWnd : public WindowBase {
+  public:
+    static constexpr int kBackgroundTab = 0;
+    static constexpr int kBlockTab = 1;
+    static constexpr float kTabPanelShrink = 120;
+    static constexpr int kSampleCount = 6;  // numbers 1..6 in each block set
+
+    ~ThemeWnd() override;
+    std::string PkgName() const override { return "Game"; }
+    std::string WndName() const override { return "ThemeWnd"; }
+    // As a tab, the tab bar fills the bottom of the screen, where a bottom banner would cover it.
+    uint8_t GetBannerMode() override { return tabBar_ ? 0 : kDefaultBannerMode; }
+    bool FollowsTheme() override { return true; }
+
+    bool OnOpen() override;
+    bool OnClose() override;
+    void RefreshTexts() override;
+    void OnUpdate(int elapsedMs) override;
+
+    // Applied by the opener after Open: tab mode (with the tab bar) or popup mode.
+    void ApplyOpenMode(bool tab);
+    // The page shown: 0 backgrounds, 1 block sets.
+    int GetTab() const;
+    void ShowTab(int tab);
+    // Re-renders the items of the page shown.
+    void Refresh();
+    MenuTabBar* tabBar() const { return tabBar_.get(); }
+
+    // The key of item `index` on page `tab`.
+    static int KeyOf(int tab, int index);
+    // Pays for a look as its item's mode says (coins or a video) and buys it when paid.
+    void OnBuyClicked(int tab, int index);
+    void OnChooseClicked(int tab, int index);
+    // Plays the unlock sound, selects the look and counts its unlock. The view is refreshed when it
+    // is still there (a video may answer after the picker closed).
+    void Buy(int key, int index, int tab);
+
+  private:
+    void RenderBackground(int index, gui::GObject* item);
+    void RenderBlockSet(int index, gui::GObject* item);
+    void BindItem(int tab, gui::GObject* item);
+    int IndexOf(int tab, gui::GObject* item) const;
+    static void SetMode(gui::GObject* item, ThemeOfferMode mode);
+    static void ShowPrice(gui::GObject* item, int key);
+
+    UiRef<gui::GComponent> panel_;
+    UiRef<gui::GList> listBg_;
+    UiRef<gui::GList> listBlock_;
+    std::unordered_map<gui::GObject*, gui::ObjectRef> bound_;
+    std::unique_ptr<MenuTabBar> tabBar_;
+    float panelHeight_ = 0;
+    float frameHeight_ = 0;
+    economy::BackKeyClose backKey_;
+};
+
+}  // namespace game
