@@ -15,6 +15,7 @@ gui::GComponent* AsComponent(gui::GObject* object) {
 }
 }  // namespace
 
+ThemeWnd::ThemeWnd() : tabMode_({MenuTab::THEME, "play1", "play2", false, false}) {}
 ThemeWnd::~ThemeWnd() = default;
 
 int ThemeWnd::KeyOf(int tab, int index) {
@@ -22,13 +23,11 @@ int ThemeWnd::KeyOf(int tab, int index) {
 }
 
 bool ThemeWnd::OnOpen() {
-    tabBar_.reset();
     bound_.clear();
     gui::GComponent* view = GetView();
     panel_ = Part<gui::GComponent>(view, "_Panel");
     gui::GComponent* panel = panel_.get();
-    if (panel) panelHeight_ = panel->height();
-    if (gui::GComponent* frame = Frame.get()) frameHeight_ = frame->height();
+    tabMode_.Bind(*this, panel);
     listBg_ = Part<gui::GList>(panel, "_ListBg");
     listBlock_ = Part<gui::GList>(panel, "_ListBlock");
     if (gui::GList* list = listBg_.get())
@@ -43,7 +42,7 @@ bool ThemeWnd::OnOpen() {
     }
     ShowTab(kBackgroundTab);
     Refresh();
-    backKey_.Bind(*this, [this] { return !tabBar_; });
+    backKey_.Bind(*this, [this] { return !tabMode_.IsTab(); });
     return WindowBase::OnOpen();
 }
 
@@ -67,29 +66,6 @@ void ThemeWnd::Refresh() {
         if (gui::GList* list = listBlock_.get()) list->SetNumItems(ThemeData::kHexaBlockCount);
     } else if (gui::GList* list = listBg_.get()) {
         list->SetNumItems(ThemeData::kBackgroundCount);
-    }
-}
-
-void ThemeWnd::ApplyOpenMode(bool tab) {
-    gui::GComponent* view = GetView();
-    if (!view) return;
-    gui::GComponent* panel = panel_.get();
-    gui::GComponent* frame = Frame.get();
-    const float shrink = tab ? kTabPanelShrink : 0;
-    if (panel) panel->SetSize(panel->width(), panelHeight_ - shrink);
-    if (frame) frame->SetSize(frame->width(), frameHeight_ - shrink);
-    // The tabs lead away; there is nothing to close back to.
-    if (gui::GButton* close = CloseBtn.get()) close->SetVisible(!tab);
-    if (tab) {
-        tabBar_ = std::make_unique<MenuTabBar>(view);
-        tabBar_->SetTab(MenuTab::THEME, [this] { CloseNow(); });
-        if (gui::Controller* c1 = view->FindController("c1")) c1->SetSelectedIndex(0);
-        if (gui::Transition* play = view->FindTransition("play1")) play->Play();
-    } else {
-        tabBar_.reset();
-        if (gui::GObject* menu = view->FindChild("_Menu")) menu->SetVisible(false);
-        if (gui::Controller* c1 = view->FindController("c1")) c1->SetSelectedIndex(1);
-        if (gui::Transition* play = view->FindTransition("play2")) play->Play();
     }
 }
 
@@ -200,7 +176,7 @@ void ThemeWnd::Buy(int key, int index, int tab) {
 bool ThemeWnd::OnClose() {
     // The hexa board redraws its blocks in the set chosen here.
     MsgSender::SendNil(MsgID::HexaBlockTheme);
-    tabBar_.reset();
+    tabMode_.Reset();
     return WindowBase::OnClose();
 }
 
@@ -210,12 +186,12 @@ void ThemeWnd::RefreshTexts() {
         if (gui::GObject* b1 = panel->FindChild("_Btn1")) MText(*b1, "背景");
         if (gui::GObject* b2 = panel->FindChild("_Btn2")) MText(*b2, "方块");
     }
-    if (tabBar_) tabBar_->RefreshTexts();
+    tabMode_.RefreshTexts();
     Refresh();
 }
 
 void ThemeWnd::OnUpdate(int elapsedMs) {
-    if (tabBar_) tabBar_->OnUpdate(elapsedMs);
+    tabMode_.OnUpdate(elapsedMs);
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 // its look and what the player can do with it: use it, buy it with coins or unlock it with a
 // video. A buy also selects the look. Backgrounds apply at once (every window cross-fades); the
 // block set reaches the hexa board when the picker closes.
-#include <memory>
 #include <unordered_map>
 
 #include "economy/EconomyParts.h"
@@ -16,14 +15,15 @@ class ThemeWnd : public WindowBase {
   public:
     static constexpr int kBackgroundTab = 0;
     static constexpr int kBlockTab = 1;
-    static constexpr float kTabPanelShrink = 120;
+    static constexpr float kTabPanelShrink = MenuTabMode::kPanelShrink;
     static constexpr int kSampleCount = 6;  // numbers 1..6 in each block set
 
+    ThemeWnd();
     ~ThemeWnd() override;
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "ThemeWnd"; }
     // As a tab, the tab bar fills the bottom of the screen, where a bottom banner would cover it.
-    uint8_t GetBannerMode() override { return tabBar_ ? 0 : kDefaultBannerMode; }
+    uint8_t GetBannerMode() override { return tabMode_.BannerMode(kDefaultBannerMode); }
     bool FollowsTheme() override { return true; }
 
     bool OnOpen() override;
@@ -32,13 +32,13 @@ class ThemeWnd : public WindowBase {
     void OnUpdate(int elapsedMs) override;
 
     // Applied by the opener after Open: tab mode (with the tab bar) or popup mode.
-    void ApplyOpenMode(bool tab);
+    void ApplyOpenMode(bool tab) { tabMode_.Apply(tab); }
     // The page shown: 0 backgrounds, 1 block sets.
     int GetTab() const;
     void ShowTab(int tab);
     // Re-renders the items of the page shown.
     void Refresh();
-    MenuTabBar* tabBar() const { return tabBar_.get(); }
+    MenuTabBar* tabBar() const { return tabMode_.tabBar(); }
 
     // The key of item `index` on page `tab`.
     static int KeyOf(int tab, int index);
@@ -61,9 +61,7 @@ class ThemeWnd : public WindowBase {
     UiRef<gui::GList> listBg_;
     UiRef<gui::GList> listBlock_;
     std::unordered_map<gui::GObject*, gui::ObjectRef> bound_;
-    std::unique_ptr<MenuTabBar> tabBar_;
-    float panelHeight_ = 0;
-    float frameHeight_ = 0;
+    MenuTabMode tabMode_;
     economy::BackKeyClose backKey_;
 };
 
