@@ -192,10 +192,28 @@ int Speed() {
     fly.InitMgr();
     game::MsgSender::SendNil(game::MsgID::OpenHexaBlock);
     constexpr int kFrameMs = 16;
-    constexpr int kWarmup = 600, kFrames = 6000;
+    // The warm-up plays long enough for the pools and caches to reach what play needs (the first
+    // bomb, star, praise and reward each load their effects once).
+    constexpr int kWarmup = 3000, kFrames = 6000;
     std::vector<double> chainMs;
-    long long allocs = 0, allocsQuiet = 0;
-    int quietFrames = 0, moveFrames = 0, boardsFilled = 0;
+    chainMs.reserve(kFrames);
+    long long allocs = 0, allocsQuiet = 0, allocsWindows = 0;
+    int quietFrames = 0, moveFrames = 0, boardsFilled = 0, windowFrames = 0;
+    // A window builds its view when it opens (and drops it when it closes): frames that open one
+    // are counted apart from play.
+    std::array<const game::WindowBase*, 64> before{};
+    size_t beforeCount = 0;
+    auto opensWindow = [&] {
+        bool opened = false;
+        const auto& now = windows->Windows();
+        for (const game::WindowBase* w : now)
+            if (std::find(before.begin(), before.begin() + static_cast<long>(beforeCount), w) ==
+                before.begin() + static_cast<long>(beforeCount))
+                opened = true;
+        beforeCount = std::min(now.size(), before.size());
+        std::copy(now.begin(), now.begin() + static_cast<long>(beforeCount), before.begin());
+        return opened;
+    };
     double nowMs = 0;
     for (int f = 0; f < kWarmup + kFrames; ++f) {
         const bool measure = f >= kWarmup;
@@ -221,10 +239,14 @@ int Speed() {
         gui::Automation::UpdateFrame(kFrameMs / 1000.0f);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         const uint64_t da = AllocationCount() - a0;
+        const bool windowOpened = opensWindow();
         if (!measure) continue;
         if (game::HexaBoard::ChainsPending > 0) chainMs.push_back(ms);
         allocs += static_cast<long long>(da);
-        if (moved) {
+        if (windowOpened) {
+            ++windowFrames;
+            allocsWindows += static_cast<long long>(da);
+        } else if (moved) {
             ++moveFrames;
         } else {
             ++quietFrames;
@@ -235,9 +257,14 @@ int Speed() {
                 moveFrames, boardsFilled);
     std::printf("  update in chains: median %.3f ms, p99 %.3f ms over %zu frames\n", Percentile(chainMs, 0.5),
                 Percentile(chainMs, 0.99), chainMs.size());
-    std::printf("  allocations per frame after warm-up: %.2f (frames without a move: %.2f)\n",
-                static_cast<double>(allocs) / kFrames,
+    const int playFrames = kFrames - windowFrames;
+    std::printf("  allocations per frame after warm-up: %.2f (%lld in %d frames)\n",
+                static_cast<double>(allocs) / kFrames, allocs, kFrames);
+    std::printf("    play frames: %.2f (%d frames; without a move: %.2f)\n",
+                playFrames ? static_cast<double>(allocs - allocsWindows) / playFrames : 0.0, playFrames,
                 quietFrames ? static_cast<double>(allocsQuiet) / quietFrames : 0.0);
+    std::printf("    frames that open a window (its view is built): %d, %.0f allocations each\n",
+                windowFrames, windowFrames ? static_cast<double>(allocsWindows) / windowFrames : 0.0);
     game::MsgSender::SendNil(game::MsgID::CloseHexaBlock);
     return 0;
 }

@@ -47,19 +47,30 @@ std::optional<std::vector<RecordEntry>> BoardRecord::Parse(std::string_view text
 }
 
 std::string BoardRecord::Format(const std::vector<RecordEntry>& entries) {
-    std::string out = "{\"target\":[";
+    std::string out;
+    FormatInto(entries, out);
+    return out;
+}
+
+void BoardRecord::FormatInto(const std::vector<RecordEntry>& entries, std::string& out) {
+    out.clear();
+    out += "{\"target\":[";
+    char digits[16];
+    auto number = [&](int v) {
+        const auto r = std::to_chars(digits, digits + sizeof digits, v);
+        out.append(digits, r.ptr);
+    };
     for (size_t i = 0; i < entries.size(); ++i) {
         if (i) out += ',';
         out += '"';
-        out += std::to_string(entries[i].key);
+        number(entries[i].key);
         out += ':';
-        out += std::to_string(entries[i].num);
+        number(entries[i].num);
         out += ':';
-        out += std::to_string(entries[i].kind);
+        number(entries[i].kind);
         out += '"';
     }
     out += "]}";
-    return out;
 }
 
 std::set<int> MergeNumRecord::Parse(std::string_view text) {

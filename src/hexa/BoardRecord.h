@@ -22,6 +22,8 @@ class BoardRecord {
     // outside 0..3. An empty text or an empty "target" gives an empty list.
     static std::optional<std::vector<RecordEntry>> Parse(std::string_view text, std::string* why = nullptr);
     static std::string Format(const std::vector<RecordEntry>& entries);
+    // The same text written into `out`, whose storage is reused (the record is saved at every move).
+    static void FormatInto(const std::vector<RecordEntry>& entries, std::string& out);
 };
 
 class MergeNumRecord {

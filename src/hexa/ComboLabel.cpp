@@ -33,9 +33,10 @@ void ComboLabel::OnUpdate(int elapsedMs) {
     shown_ = false;
     gui::GComponent* c = combo_.get();
     if (!c) return;
-    UiRef<gui::GComponent> ref = c;
-    c->TweenFade(0, 0.5f).OnComplete([ref](gui::GTweener&) {
-        if (gui::GComponent* v = ref.get()) v->SetVisible(false);
+    // The tween dies with its target, so the callback reaches the label through the tween and
+    // captures nothing (a capture that is not trivially copyable puts the callback on the heap).
+    c->TweenFade(0, 0.5f).OnComplete([](gui::GTweener& t) {
+        if (gui::GObject* v = t.target()) v->SetVisible(false);
     });
 }
 
@@ -62,13 +63,12 @@ void UIGood::Show(int merges) {
     gui::GRoot::inst().BringChildToFront(w);
     if (gui::Controller* c = w->FindController("_Mode")) c->SetSelectedIndex(page);
     MsgSender::PlayClipSound(kSounds[page]);
-    UiRef<gui::GComponent> ref = w;
+    // The transition belongs to the widget and dies with it, so the plain pointer is safe here and
+    // keeps the callback off the heap.
     if (gui::Transition* t = w->FindTransition("play"))
-        t->Play([ref] {
-            if (gui::GComponent* v = ref.get()) {
-                v->SetVisible(false);
-                idle.push_back(ref);
-            }
+        t->Play([w] {
+            w->SetVisible(false);
+            idle.push_back(w);
         });
 }
 

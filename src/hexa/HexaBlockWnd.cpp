@@ -28,6 +28,20 @@ void HexaBlockWnd::TearDown() {
     UIGrid::_Root.Reset();
 }
 
+void HexaBlockWnd::LoadEffects() {
+    // Every effect the screen may play is read once here, so the first merge of a colour, the first
+    // star or the first celebration does not parse a file in the middle of play.
+    // An emitter made and released at once also waits in the pool for the first use.
+    auto& particles = gui::ParticleSystem::Instance();
+    auto load = [&particles](const std::string& path) {
+        if (gui::ParticleEmitter* e = particles.Create(path)) particles.Release(e);
+    };
+    for (int c = 1; c <= 20; ++c) load("Effect/HexaBlock/HexaBlock" + std::to_string(c));
+    for (const char* path : {"Effect/StartPointStarParticle", "Effect/Victory_Left", "Effect/Victory_Right",
+                             "Effect/Block", "Box/star_tx"})
+        load(path);
+}
+
 bool HexaBlockWnd::OnOpen() {
     gui::GComponent* view = GetView();
     restarting_ = false;
@@ -53,6 +67,7 @@ bool HexaBlockWnd::OnOpen() {
                                               if (touch_) touch_->tray().FlyOut(std::move(armed));
                                           });
         combo_ = std::make_unique<ComboLabel>(dynamic_cast<gui::GComponent*>(view->FindChild("_UICombo")));
+        LoadEffects();
         RunStart();
     }
     return WindowBase::OnOpen();

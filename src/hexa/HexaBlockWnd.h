@@ -48,6 +48,7 @@ class HexaBlockWnd : public WindowBase {
   private:
     void CommonStart();
     void TearDown();
+    void LoadEffects();
 
     std::unique_ptr<DropTargets> targets_;
     std::unique_ptr<TouchInput> touch_;

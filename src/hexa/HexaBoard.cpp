@@ -198,8 +198,14 @@ void HexaBoard::CheckLoop() {
     s.candidates.clear();
     for (int key = 1; key <= kCells; ++key)
         if (UIGrid* g = TryGetBlock(key)) s.candidates.push_back(g);
-    std::stable_sort(s.candidates.begin(), s.candidates.end(),
-                     [](const UIGrid* a, const UIGrid* b) { return a->Num < b->Num; });
+    // Smaller numbers first, ties in key order. An insertion sort: stable, and unlike
+    // std::stable_sort it needs no buffer from the heap.
+    for (size_t i = 1; i < s.candidates.size(); ++i) {
+        UIGrid* c = s.candidates[i];
+        size_t j = i;
+        for (; j > 0 && s.candidates[j - 1]->Num > c->Num; --j) s.candidates[j] = s.candidates[j - 1];
+        s.candidates[j] = c;
+    }
     for (UIGrid* c : s.candidates) {
         if (TryGetBlock(c->CellKey) != c || s.visited[static_cast<size_t>(c->CellKey)]) continue;
         s.group.clear();

@@ -1,6 +1,7 @@
 #include "hexa/HexaDraw.h"
 
 #include <array>
+#include <vector>
 
 #include "data/BoxNumTable.h"
 #include "data/ThemeData.h"
@@ -48,7 +49,12 @@ void HexaDraw::DrawBlock(int num, gui::GComponent* button, gui::GLoader* image, 
         return;
     }
     const int set = skin < 0 ? ThemeData::GetHexaBlock() : skin;
-    const std::string url = "ui://Game/" + ThemeData::HexaBlockImage(set);
+    // Block addresses are made once per skin set; a block is drawn at every move.
+    static std::vector<std::string> urls;
+    if (set >= 0 && static_cast<size_t>(set) >= urls.size()) urls.resize(static_cast<size_t>(set) + 1);
+    static std::string other;
+    std::string& url = set >= 0 ? urls[static_cast<size_t>(set)] : other;
+    if (url.empty() || set < 0) url = "ui://Game/" + ThemeData::HexaBlockImage(set);
     if (image) {
         image->SetURL(url);
         image->SetColor(NumColor(num));

@@ -15,12 +15,16 @@
 namespace game {
 namespace {
 
-int Get(const char* key, int def = 0) {
+// Keys are built once: a longer key made from a literal at every read would allocate in play.
+int Get(const std::string& key, int def = 0) {
     return PlayerPrefsMgr::GetInt(key, def);
 }
-void Set(const char* key, int v) {
+void Set(const std::string& key, int v) {
     PlayerPrefsMgr::SetInt(key, v);
 }
+
+const std::string kLockScoreToday = "HEXA_LOCK_SCORE_TODAY";
+const std::string kBlockRecord = "HEXA_BLOCK_RECORD";
 
 }  // namespace
 
@@ -29,9 +33,17 @@ std::set<int>& HexaRunState::MergeNums() {
     return nums;
 }
 
-std::string HexaRunState::TodayKey() {
+const std::string& HexaRunState::TodayKey() {
+    // The day is read every time (play may cross midnight); the text only changes with it.
+    static std::string key;
+    static int year = 0, dayOfYear = -1;
     const TimeUtil::CalendarDay d = TimeUtil::Today();
-    return "HEXA_TODY_BEST_SCORE_" + std::to_string(d.year) + "_" + std::to_string(d.dayOfYear);
+    if (d.year != year || d.dayOfYear != dayOfYear || key.empty()) {
+        year = d.year;
+        dayOfYear = d.dayOfYear;
+        key = "HEXA_TODY_BEST_SCORE_" + std::to_string(d.year) + "_" + std::to_string(d.dayOfYear);
+    }
+    return key;
 }
 
 int HexaRunState::Score() {
@@ -79,11 +91,11 @@ int HexaRunState::AddScore(int num) {
         MsgSender::SendTaskType(MsgID::CompleteTask, TaskType::Daily_HexaScore, score, false);
         MsgSender::SendStringLong(MsgID::ReportScore, kLeaderboardId, score);
     }
-    const std::string dayKey = TodayKey();
+    const std::string& dayKey = TodayKey();
     if (PlayerPrefsMgr::GetInt(dayKey, 0) < score) {
         PlayerPrefsMgr::SetInt(dayKey, score);
-        if (Get("HEXA_LOCK_SCORE_TODAY") == 0 && score >= 1000) {
-            Set("HEXA_LOCK_SCORE_TODAY", 1);
+        if (Get(kLockScoreToday) == 0 && score >= 1000) {
+            Set(kLockScoreToday, 1);
             if (!noticeSent) MsgSender::SendNil(MsgID::OpenHexaTodayNewScore);
         }
     }
@@ -92,7 +104,7 @@ int HexaRunState::AddScore(int num) {
 }
 
 void HexaRunState::GameOver() {
-    PlayerPrefsMgr::SetString("HEXA_BLOCK_RECORD", "", true);
+    PlayerPrefsMgr::SetString(kBlockRecord, std::string(), true);
     BlockGenerator::InputLocked = true;
     MsgSender::SendInt2Cb(MsgID::OpenHexaNullStep, 0, 0, [] {
         const int lives = Lives() + 1;
@@ -118,8 +130,8 @@ void HexaRunState::ResetRun() {
     Set("HEXA_STAR", 0);
     Set("HEXA_SCORE", 0);
     Set("HEXA_LOCK_SCORE", 0);
-    Set("HEXA_LOCK_SCORE_TODAY", 0);
-    PlayerPrefsMgr::SetString("HEXA_BLOCK_RECORD", "", true);
+    Set(kLockScoreToday, 0);
+    PlayerPrefsMgr::SetString(kBlockRecord, std::string(), true);
 }
 
 void HexaRunState::WriteBoardRecord() {
@@ -130,7 +142,9 @@ void HexaRunState::WriteBoardRecord() {
         if (!g || g->_BLOCK_MODE == BlockKind::BOOM || g->Num < 1 || g->Num > kTopNum) continue;
         entries.push_back({key, g->Num, static_cast<int>(g->_BLOCK_MODE)});
     }
-    PlayerPrefsMgr::SetString("HEXA_BLOCK_RECORD", BoardRecord::Format(entries), true);
+    static std::string text;
+    BoardRecord::FormatInto(entries, text);
+    PlayerPrefsMgr::SetString(kBlockRecord, text, true);
 }
 
 bool HexaRunState::Restore() {

@@ -36,7 +36,7 @@ class HexaRunState {
     static int Best();
     static int TodayBest();
     // "HEXA_TODY_BEST_SCORE_<year>_<day of year>" of the local clock, read now.
-    static std::string TodayKey();
+    static const std::string& TodayKey();
     static int Lives();
     static int Stars();
     static void AddStar();
