@@ -8,17 +8,17 @@ namespace game {
 using economy::Part;
 
 // The tab plays the panel's "t0" alone; the popup rises with "play", then the panel's "t0".
-ShopWnd::ShopWnd() : tabMode_({MenuTab::STORE, nullptr, "play", true, true}) {}
+ShopWnd::ShopWnd() : MenuTabWindow({MenuTab::STORE, nullptr, "play", true, true}) {}
 ShopWnd::~ShopWnd() = default;
 
 bool ShopWnd::OnOpen() {
     coinsReceived_ = false;
     gui::GComponent* view = GetView();
     panel_ = Part<gui::GComponent>(view, "_Panel");
-    tabMode_.Bind(*this, panel_.get());
+    tabMode().Bind(*this, panel_.get());
     SetupFreeEntry();
     OnOpenExtra();
-    backKey_.Bind(*this, [this] { return !tabMode_.IsTab(); });
+    backKey_.Bind(*this, [this] { return !IsTab(); });
     return WindowBase::OnOpen();
 }
 
@@ -44,11 +44,6 @@ void ShopWnd::OnFreeClicked() {
     });
 }
 
-bool ShopWnd::OnClose() {
-    tabMode_.Reset();
-    return WindowBase::OnClose();
-}
-
 void ShopWnd::RefreshTexts() {
     SetTitle("商店[大]");
     if (gui::GComponent* entry = free_.get()) {
@@ -57,11 +52,7 @@ void ShopWnd::RefreshTexts() {
             MTextFormat(*d2, "观看广告{0}获取免费硬币", ",");
         if (gui::GObject* btn = entry->FindChild("_Btn")) MText(*btn, "免费[大]");
     }
-    tabMode_.RefreshTexts();
-}
-
-void ShopWnd::OnUpdate(int elapsedMs) {
-    tabMode_.OnUpdate(elapsedMs);
+    tabMode().RefreshTexts();
 }
 
 }  // namespace game

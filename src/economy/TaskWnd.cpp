@@ -11,7 +11,7 @@ using economy::Part;
 
 // The tab fades its panel in ("play1"); the popup rises ("play2").
 TaskWnd::TaskWnd(TaskDataMgr& data)
-    : data_(data), tabMode_({MenuTab::TASK, "play1", "play2", false, false}) {}
+    : MenuTabWindow({MenuTab::TASK, "play1", "play2", false, false}), data_(data) {}
 TaskWnd::~TaskWnd() = default;
 
 bool TaskWnd::OnOpen() {
@@ -19,7 +19,7 @@ bool TaskWnd::OnOpen() {
     gui::GComponent* view = GetView();
     panel_ = Part<gui::GComponent>(view, "_Panel");
     gui::GComponent* panel = panel_.get();
-    tabMode_.Bind(*this, panel);
+    tabMode().Bind(*this, panel);
     tasks_ = Part<gui::GList>(panel, "_Task");
     if (gui::GList* list = tasks_.get())
         list->SetItemRenderer([this](int index, gui::GObject* item) { RenderTask(index, item); });
@@ -34,7 +34,7 @@ bool TaskWnd::OnOpen() {
     boxes_ = std::make_unique<TaskProgressBoxes>(view);
     achievements_ = std::make_unique<AchievementPanel>(Part<gui::GList>(panel, "_Chengjiu"));
     ShowPage(0);
-    backKey_.Bind(*this, [this] { return !tabMode_.IsTab(); });
+    backKey_.Bind(*this, [this] { return !IsTab(); });
     return WindowBase::OnOpen();
 }
 
@@ -156,9 +156,8 @@ void TaskWnd::OnGoTo(gui::GObject* object) {
 }
 
 bool TaskWnd::OnClose() {
-    tabMode_.Reset();
     bound_.clear();
-    return WindowBase::OnClose();
+    return MenuTabWindow::OnClose();
 }
 
 void TaskWnd::RefreshTexts() {
@@ -168,11 +167,7 @@ void TaskWnd::RefreshTexts() {
     if (gui::GObject* b1 = Part<gui::GObject>(panel, "_Btn1")) MText(*b1, "任务");
     if (gui::GObject* b2 = Part<gui::GObject>(panel, "_Btn2")) MText(*b2, "成就");
     SetTitle("任务[大]");
-    tabMode_.RefreshTexts();
-}
-
-void TaskWnd::OnUpdate(int elapsedMs) {
-    tabMode_.OnUpdate(elapsedMs);
+    tabMode().RefreshTexts();
 }
 
 }  // namespace game

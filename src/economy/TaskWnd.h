@@ -16,7 +16,7 @@ namespace game {
 class TaskDataMgr;
 struct TaskData;
 
-class TaskWnd : public WindowBase {
+class TaskWnd : public MenuTabWindow {
   public:
     static constexpr float kTabPanelShrink = MenuTabMode::kPanelShrink;
     static constexpr int kVideoCoins = 100;
@@ -25,16 +25,11 @@ class TaskWnd : public WindowBase {
     ~TaskWnd() override;
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "TaskWnd"; }
-    // As a tab, the tab bar fills the bottom of the screen, where a bottom banner would cover it.
-    uint8_t GetBannerMode() override { return tabMode_.BannerMode(kDefaultBannerMode); }
-    bool FollowsTheme() override { return true; }
 
     bool OnOpen() override;
     bool OnClose() override;
     void RefreshTexts() override;
-    void OnUpdate(int elapsedMs) override;
 
-    void ApplyOpenMode(bool tab) { tabMode_.Apply(tab); }
     // The list shows GetShowData(-1, false) again.
     void RebuildTasks();
     // Page 0 the tasks, 1 the badges.
@@ -43,7 +38,6 @@ class TaskWnd : public WindowBase {
     const std::vector<TaskData*>& shown() const { return shown_; }
     TaskProgressBoxes* boxes() const { return boxes_.get(); }
     AchievementPanel* achievements() const { return achievements_.get(); }
-    MenuTabBar* tabBar() const { return tabMode_.tabBar(); }
 
   private:
     void RenderTask(int index, gui::GObject* item);
@@ -59,7 +53,6 @@ class TaskWnd : public WindowBase {
     std::unordered_map<gui::GObject*, gui::ObjectRef> bound_;
     std::unique_ptr<TaskProgressBoxes> boxes_;
     std::unique_ptr<AchievementPanel> achievements_;
-    MenuTabMode tabMode_;
     economy::BackKeyClose backKey_;
 };
 

@@ -195,7 +195,7 @@ TEST_F(RotateWndTest, WithoutTheFreeSpinAVideoPaysForOneAndAGrantedSpinCallsBack
     Run(500);
     ASSERT_TRUE(Button("_Spin")->visible());
     TapCentre(Button("_Spin"));
-    Run(8200);
+    Run(9000);  // the longest spin (just under 7 s), 0.5 s, the prize, 0.5 s and the hide transition
     EXPECT_EQ(calledBack, 1);
     EXPECT_EQ(rewardsWhenCalledBack, 2u);  // after the prize went to the reward window
     EXPECT_FALSE(mgr.rotateWnd()->IsAlive());

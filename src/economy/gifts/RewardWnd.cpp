@@ -17,14 +17,14 @@ gui::GObject* ButtonOf(const UiRef<gui::GComponent>& entry) {
 }  // namespace
 
 // Either way the entries pop in with the panel's "t0"; a popup rises with "play" first.
-RewardWnd::RewardWnd() : tabMode_({MenuTab::REWARD, nullptr, "play", true, true}) {}
+RewardWnd::RewardWnd() : MenuTabWindow({MenuTab::REWARD, nullptr, "play", true, true}) {}
 RewardWnd::~RewardWnd() = default;
 
 bool RewardWnd::OnOpen() {
     gui::GComponent* view = GetView();
     panel_ = Part<gui::GComponent>(view, "_Panel");
     gui::GComponent* panel = panel_.get();
-    tabMode_.Bind(*this, panel);
+    tabMode().Bind(*this, panel);
     signEntry_ = Part<gui::GComponent>(panel, "_Btn");
     videoEntry_ = Part<gui::GComponent>(panel, "_LookAds");
     packEntry_ = Part<gui::GComponent>(panel, "_NewPlayer");
@@ -33,12 +33,12 @@ bool RewardWnd::OnOpen() {
     economy::OnClick(ButtonOf(packEntry_), [this] { OnPackClicked(); });
     ShowVideoCoins();
     RefreshPackEntry();
-    backKey_.Bind(*this, [this] { return !tabMode_.IsTab(); });
+    backKey_.Bind(*this, [this] { return !IsTab(); });
     return WindowBase::OnOpen();
 }
 
 void RewardWnd::ApplyOpenMode(bool tab) {
-    tabMode_.Apply(tab);
+    MenuTabWindow::ApplyOpenMode(tab);
     RefreshPackEntry();
 }
 
@@ -72,11 +72,6 @@ void RewardWnd::RefreshPackEntry() {
     if (gui::GComponent* entry = packEntry_.get()) entry->SetEnabled(CoinMgr::IsNewPlayerPackAvailable());
 }
 
-bool RewardWnd::OnClose() {
-    tabMode_.Reset();
-    return WindowBase::OnClose();
-}
-
 void RewardWnd::RefreshTexts() {
     SetTitle("奖励领取");
     if (gui::GComponent* e = signEntry_.get()) {
@@ -90,11 +85,7 @@ void RewardWnd::RefreshTexts() {
         if (gui::GObject* d = e->FindChild("_DescLab")) MText(*d, "新手大礼包");
         if (gui::GObject* btn = e->FindChild("_Btn")) MText(*btn, "领取");
     }
-    tabMode_.RefreshTexts();
-}
-
-void RewardWnd::OnUpdate(int elapsedMs) {
-    tabMode_.OnUpdate(elapsedMs);
+    tabMode().RefreshTexts();
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class RewardWnd : public WindowBase {
+class RewardWnd : public MenuTabWindow {
   public:
     static constexpr int kVideoCoins = 100;
 
@@ -14,17 +14,12 @@ class RewardWnd : public WindowBase {
     ~RewardWnd() override;
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "RewardWnd"; }
-    uint8_t GetBannerMode() override { return tabMode_.BannerMode(kDefaultBannerMode); }
-    bool FollowsTheme() override { return true; }
 
     bool OnOpen() override;
-    bool OnClose() override;
     void RefreshTexts() override;
-    void OnUpdate(int elapsedMs) override;
 
-    // Applied by the opener after Open: tab mode (with the tab bar) or popup mode.
-    void ApplyOpenMode(bool tab);
-    MenuTabBar* tabBar() const { return tabMode_.tabBar(); }
+    // The mode, then the pack's entry checked again.
+    void ApplyOpenMode(bool tab) override;
     // The pack's entry takes clicks exactly while the pack is on offer.
     void RefreshPackEntry();
 
@@ -37,7 +32,6 @@ class RewardWnd : public WindowBase {
     UiRef<gui::GComponent> signEntry_;
     UiRef<gui::GComponent> videoEntry_;
     UiRef<gui::GComponent> packEntry_;
-    MenuTabMode tabMode_;
     economy::BackKeyClose backKey_;
 };
 

@@ -10,6 +10,7 @@
 #include "ui/menu/MenuTab.h"
 #include "ui/menu/MenuTabBar.h"
 #include "ui/menu/MenuTabMode.h"
+#include "ui/menu/MenuTabWindow.h"
 #include "ui/menu/MenuWindow.h"
 #include "ui/menu/PauseWndMgr.h"
 #include "ui/menu/SplashMgr.h"
