@@ -39,23 +39,25 @@ void PlayHand(int serial);
 void MoveHand(int serial) {
     auto* hand = H().hand.as<gui::GComponent>();
     if (!hand || serial != H().handSerial) return;
-    hand->TweenMove({H().to.x, H().to.y}, 1.5f).SetEase(gui::EaseType::QuadInOut).OnComplete([serial] {
-        auto* h = H().hand.as<gui::GComponent>();
-        if (!h || serial != H().handSerial) return;
-        gui::Transition* t = h->GetTransition("play2");
-        auto after = [serial] {
-            auto* h2 = H().hand.as<gui::GComponent>();
-            if (!h2 || serial != H().handSerial) return;
-            h2->SetVisible(false);
-            if (H().active)
-                gui::Timers::inst().CallLater(
-                    0.3f, [serial] { PlayHand(serial); }, h2);
-        };
-        if (t)
-            t->Play(after);
-        else
-            after();
-    });
+    hand->TweenMove({H().to.x, H().to.y}, 1.5f)
+        .SetEase(gui::EaseType::QuadInOut)
+        .OnComplete([serial](gui::GTweener&) {
+            auto* h = H().hand.as<gui::GComponent>();
+            if (!h || serial != H().handSerial) return;
+            gui::Transition* t = h->GetTransition("play2");
+            auto after = [serial] {
+                auto* h2 = H().hand.as<gui::GComponent>();
+                if (!h2 || serial != H().handSerial) return;
+                h2->SetVisible(false);
+                if (H().active)
+                    gui::Timers::inst().CallLater(
+                        0.3f, [serial] { PlayHand(serial); }, h2);
+            };
+            if (t)
+                t->Play(after);
+            else
+                after();
+        });
 }
 
 void PlayHand(int serial) {

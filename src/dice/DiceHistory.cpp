@@ -1,6 +1,7 @@
 #include "dice/DiceHistory.h"
 
 #include <array>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "data/PlayerPrefsMgr.h"
@@ -55,18 +56,33 @@ std::optional<DiceRecord> DiceHistory::Parse(std::string_view text) {
     return record;
 }
 
-std::string DiceHistory::Serialise() {
-    // Written by hand: this runs at every board change, and the format is two integer arrays.
-    std::string keys, values;
+const std::string& DiceHistory::Serialise() {
+    // Written by hand into kept buffers: this runs at every board change, in the middle of play, and
+    // the format is two integer arrays (at most 25 entries, a few hundred characters).
+    static std::string text, values;
+    if (text.capacity() < 512) text.reserve(512);
+    if (values.capacity() < 256) values.reserve(256);
+    text.assign("{\"keys\":[");
+    values.clear();
+    bool first = true;
+    auto append = [](std::string& out, int n) {
+        char digits[16];
+        const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+        out.append(digits, end);
+    };
     DiceBoard::ForEach([&](UIDiceGrid& d) {
-        if (!keys.empty()) {
-            keys += ',';
+        if (!first) {
+            text += ',';
             values += ',';
         }
-        keys += std::to_string(d._Key);
-        values += std::to_string(d._ID + static_cast<int>(d._SUPER_TYPE) * kMarkScale);
+        first = false;
+        append(text, d._Key);
+        append(values, d._ID + static_cast<int>(d._SUPER_TYPE) * kMarkScale);
     });
-    return "{\"keys\":[" + keys + "],\"values\":[" + values + "]}";
+    text += "],\"values\":[";
+    text += values;
+    text += "]}";
+    return text;
 }
 
 void DiceHistory::Save() {

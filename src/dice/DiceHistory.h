@@ -28,7 +28,8 @@ class DiceHistory {
 
     // Null when the text is not a record at all (not JSON, arrays missing, unequal or not arrays).
     static std::optional<DiceRecord> Parse(std::string_view text);
-    static std::string Serialise();
+    // The record of the board as saved; the text lives until the next call.
+    static const std::string& Serialise();
 };
 
 }  // namespace game

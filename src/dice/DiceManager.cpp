@@ -21,6 +21,9 @@ void DiceManager::InitMgr() {
         };
     };
     RegisterHandler(MsgID::OpenDiceWnd, [this](IMessage&) {
+        // One mode at a time: a hexa screen still open under this one (a start from outside the
+        // menu) closes, and with it its tutorial's hand and hints, which sit on the root.
+        MsgSender::SendNil(MsgID::CloseHexaBlock);
         if (!window_) window_ = std::make_unique<DiceMainWindow>();
         window_->Open();
         SetStatus(GameCoreStatus::PLAYER);

@@ -94,9 +94,16 @@ void DiceMerge::ScheduleSearch() {
 void DiceMerge::Loop(bool continueChain) {
     if (!continueChain) Chain = 0;
     scratch_.clear();
+    scratch_.reserve(25);
     DiceBoard::ForEach([](UIDiceGrid& d) { scratch_.push_back(&d); });
-    std::stable_sort(scratch_.begin(), scratch_.end(),
-                     [](const UIDiceGrid* a, const UIDiceGrid* b) { return a->_ID < b->_ID; });
+    // Lower faces first, board order among equals: an insertion sort, which (unlike std::stable_sort)
+    // takes no buffer from the heap, over at most 25 dice.
+    for (size_t i = 1; i < scratch_.size(); ++i) {
+        UIDiceGrid* d = scratch_[i];
+        size_t j = i;
+        for (; j > 0 && scratch_[j - 1]->_ID > d->_ID; --j) scratch_[j] = scratch_[j - 1];
+        scratch_[j] = d;
+    }
     UIDiceGrid* seed = nullptr;
     for (UIDiceGrid* d : scratch_) {
         if (d->_ID > DiceFace::kTop) continue;  // tools never merge

@@ -166,8 +166,18 @@ void DiceContinueWindow::OnUpdate(int elapsedMs) {
 
 void DiceContinueWindow::Timeout() {
     if (!IsAlive() || Closing) return;
-    // The rewarded interstitial of the ad module is not reachable from here yet: the offer lapses.
-    Close();
+    if (!MsgSender::HasInterstitialVideo()) {
+        Close();
+        return;
+    }
+    // A rewarded interstitial watched to its end still continues the run; the window stays up until
+    // the ad answers, whatever the answer.
+    UiRef<gui::GComponent> view = GetView();
+    MsgSender::Send(MsgCallBackBool::Get(MsgID::ShowIntersVideo, [this, view](bool ok) {
+        if (!view || Closing) return;
+        if (ok) result_ = WindowResult::CONTINUE;
+        Close();
+    }));
 }
 
 bool DiceContinueWindow::OnClose() {

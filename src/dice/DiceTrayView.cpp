@@ -58,8 +58,12 @@ void DiceTrayView::Refresh(bool reset) {
             b->SetVisible(true);
             ThemeData::SetDiceIcon(*b, piece.FaceB);
         }
-        // The tray shows the pair turned to its rotation.
-        pairButton_->SetRotation(90.0f * piece.Rotation);
+        // The tray shows the pair turned to its rotation, each die turned back so that its pips stay
+        // upright.
+        const float turn = 90.0f * piece.Rotation;
+        pairButton_->SetRotation(turn);
+        for (const char* die : {"_DiceA", "_DiceB"})
+            if (auto* d = pairButton_->GetChild(die)) d->SetRotation(-turn);
     }
 }
 
@@ -119,11 +123,13 @@ void DiceTrayView::ShowNext() {
         single->SetVisible(true);
         single->TweenScale({1, 1}, 0.3f);
         const int serial = serial_;
-        single->TweenMove(home, 0.3f).SetEase(gui::EaseType::QuadOut).OnComplete([this, serial] {
-            if (serial != serial_) return;
-            if (auto* s = singleA_.get())
-                if (auto* t = s->GetTransition("tran")) t->Play();
-        });
+        single->TweenMove(home, 0.3f)
+            .SetEase(gui::EaseType::QuadOut)
+            .OnComplete([this, serial](gui::GTweener&) {
+                if (serial != serial_) return;
+                if (auto* s = singleA_.get())
+                    if (auto* t = s->GetTransition("tran")) t->Play();
+            });
         return;
     }
     if (pair_) pair_->SetVisible(true);

@@ -137,7 +137,7 @@ void UIDiceGrid::MergeInto(gui::Vec2 position) {
     }
     view->TweenFade(0, 0.5f);
     const int serial = serial_;
-    view->TweenMove(position, 0.5f).OnComplete([this, serial] {
+    view->TweenMove(position, 0.5f).OnComplete([this, serial](gui::GTweener&) {
         if (serial == serial_) Recycle();
     });
 }
@@ -241,7 +241,7 @@ void UIDiceGrid::FlyOff() {
     flyDir_ = platform::Random::Range(1, 100) % 2 == 1 ? -1 : 1;
     const int serial = serial_;
     const float b = static_cast<float>(platform::Random::Range(15, 50));
-    view->TweenRotate(view->rotation() + flyDir_ * 5 * b, 2.0f).OnComplete([this, serial] {
+    view->TweenRotate(view->rotation() + flyDir_ * 5 * b, 2.0f).OnComplete([this, serial](gui::GTweener&) {
         if (serial == serial_) flyRotated_ = true;
     });
     flyDelay_ = platform::Random::Range(1, 15);

@@ -37,7 +37,9 @@ void UIDiceInfo::TweenBack(Vector2 from, Vector2 to, Done done, float startScale
     if (!v) return info->Finish();
     const float target = DiceGenerator::Current().IsSingle ? 1.0f : DiceRunState::PairScale;
     v->TweenScale({target, target}, 0.3f);
-    v->TweenMove({to.x, to.y - target * info->offsetB()}, 0.1f).OnComplete([info] { info->Finish(); });
+    v->TweenMove({to.x, to.y - target * info->offsetB()}, 0.1f).OnComplete([info](gui::GTweener&) {
+        info->Finish();
+    });
 }
 
 void UIDiceInfo::TweenGarbage(Vector2 from, Vector2 to, Done done, float scale) {
@@ -46,7 +48,7 @@ void UIDiceInfo::TweenGarbage(Vector2 from, Vector2 to, Done done, float scale) 
     gui::GComponent* v = info->view();
     if (!v) return info->Finish();
     v->TweenScale({scale * 0.4f, scale * 0.4f}, 0.1f);
-    v->TweenMove({to.x, to.y}, 0.1f).OnComplete([info] { info->Finish(); });
+    v->TweenMove({to.x, to.y}, 0.1f).OnComplete([info](gui::GTweener&) { info->Finish(); });
 }
 
 void UIDiceInfo::TweenDesk(Vector2 from, Vector2 to, Done done) {
@@ -54,7 +56,9 @@ void UIDiceInfo::TweenDesk(Vector2 from, Vector2 to, Done done) {
     info->done_ = std::move(done);
     gui::GComponent* v = info->view();
     if (!v) return info->Finish();
-    v->TweenMove({to.x, to.y - info->offsetB()}, 0.05f).OnComplete([info] { info->Finish(); });
+    v->TweenMove({to.x, to.y - info->offsetB()}, 0.05f).OnComplete([info](gui::GTweener&) {
+        info->Finish();
+    });
 }
 
 void UIDiceInfo::Finish() {

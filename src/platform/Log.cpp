@@ -164,11 +164,14 @@ void Log::Write(LogType type, std::string_view text) {
 
 void DeliverQueuedLogLines() {
     LogState& s = State();
+    {
+        std::lock_guard lock(s.subscribersMutex);
+        if (s.queued.empty() && s.droppedLines == 0) return;
+    }
     std::deque<QueuedLine> lines;  // libstdc++ allocates for an empty deque too, so only on demand
     size_t dropped = 0;
     {
         std::lock_guard lock(s.subscribersMutex);
-        if (s.queued.empty() && s.droppedLines == 0) return;
         lines.swap(s.queued);
         dropped = s.droppedLines;
         s.droppedLines = 0;
