@@ -138,6 +138,14 @@ TEST_F(ThemeTest, AVideoUnlocksOnlyWhenItSucceedsAndOnlyOnce) {
     EXPECT_EQ(Pref("THEME_DATA1"), 1);
     EXPECT_EQ(Pref("_KEY_B"), 1);
     EXPECT_EQ(ModeOf(w, 0, 1), kInUse);
+
+    // An answer that comes after the picker closed still unlocks, touching no view.
+    w.OnBuyClicked(ThemeWnd::kBackgroundTab, 3);  // below the list's visible part
+    answer = probe.pendingVideo;
+    w.CloseNow();
+    answer(true);
+    EXPECT_EQ(Pref("THEME_DATA3"), 1);
+    EXPECT_EQ(Pref("_KEY_B"), 3);
 }
 
 TEST_F(ThemeTest, ABlockSetReachesTheBoardOnlyWhenThePickerCloses) {
@@ -236,6 +244,20 @@ TEST_F(ThemeSaleTest, CoinsOrAVideoUnlockTheLookAndCallBackOnceAsTheOfferCloses)
     EXPECT_FALSE(sale->IsAlive());
     EXPECT_EQ(unlocked, 1);
     EXPECT_EQ(Pref("THEME_DATA10004"), 1);
+
+    // A video that answers after the offer was closed still unlocks and calls back, once.
+    unlocked = 0;
+    sale = Offer(10005, &unlocked);
+    probe.answerVideos = false;
+    Click(*sale, "_LookAds");
+    MsgCallbackBool answer = probe.pendingVideo;
+    ASSERT_TRUE(answer);
+    sale->CloseNow();
+    EXPECT_EQ(unlocked, 0);
+    answer(true);
+    answer(true);
+    EXPECT_EQ(unlocked, 1);
+    EXPECT_EQ(Pref("THEME_DATA10005"), 1);
 }
 
 TEST_F(ThemeSaleTest, AVideoOnlyLookHasNoCoinButtonAndTooFewCoinsOpenTheShop) {

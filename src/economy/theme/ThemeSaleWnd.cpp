@@ -18,9 +18,8 @@ bool ThemeSaleWnd::OnOpen() {
 }
 
 void ThemeSaleWnd::Setup(int key, MsgCallback unlocked) {
-    key_ = key;
+    offer_ = std::make_shared<Offer>(Offer{key, std::move(unlocked), false});
     result_ = Result::NONE;
-    unlocked_ = std::move(unlocked);
     price_ = ThemeOffer::PriceOf(key);
     gui::GComponent* view = GetView();
     if (auto* item = Part<gui::GObject>(view, "_Item"))
@@ -43,41 +42,41 @@ void ThemeSaleWnd::ShowDescription() {
 }
 
 void ThemeSaleWnd::OnCoinsClicked() {
-    if (Closing || result_ != Result::NONE || price_ <= 0) return;
-    if (ThemeOffer::PayCoins(price_)) Unlock(Result::BUY);
+    if (Closing || !offer_ || offer_->paid || price_ <= 0) return;
+    if (ThemeOffer::PayCoins(price_)) Pay(offer_, Result::BUY);
 }
 
 void ThemeSaleWnd::OnVideoClicked() {
-    if (Closing || result_ != Result::NONE) return;
-    const int key = key_;
-    MsgSender::ShowVideo([this, key](bool success) {
-        // An answer for an earlier offer, or a second answer, unlocks nothing more.
-        if (!success || key != key_ || result_ != Result::NONE) return;
-        Unlock(Result::VIDEO);
+    if (Closing || !offer_ || offer_->paid) return;
+    std::shared_ptr<Offer> offer = offer_;
+    MsgSender::ShowVideo([this, offer](bool success) {
+        if (success && !offer->paid) Pay(offer, Result::VIDEO);
     });
 }
 
-void ThemeSaleWnd::Unlock(Result how) {
-    result_ = how;
-    ThemeData::AddUnlock(key_);
-    if (IsAlive() && !Closing)
+void ThemeSaleWnd::Pay(const std::shared_ptr<Offer>& offer, Result how) {
+    offer->paid = true;
+    ThemeData::AddUnlock(offer->key);
+    if (offer == offer_ && IsAlive() && !Closing) {
+        result_ = how;
         Close();
-    else
-        Finish();
+    } else {
+        CallBack(*offer);
+    }
 }
 
-void ThemeSaleWnd::Finish() {
-    const bool paid = result_ == Result::BUY || result_ == Result::VIDEO;
-    result_ = Result::NONE;
-    MsgCallback unlocked = std::move(unlocked_);
-    unlocked_ = nullptr;
-    if (paid && unlocked) unlocked();
+void ThemeSaleWnd::CallBack(Offer& offer) {
+    MsgCallback unlocked = std::move(offer.unlocked);
+    offer.unlocked = nullptr;
+    if (unlocked) unlocked();
 }
 
 bool ThemeSaleWnd::OnClose() {
     const bool alive = IsAlive();
     WindowBase::OnClose();
-    if (alive) Finish();
+    const bool paid = result_ == Result::BUY || result_ == Result::VIDEO;
+    result_ = Result::NONE;
+    if (alive && paid && offer_) CallBack(*offer_);
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // A single offer of one look: its thumbnail, its price and the two ways to unlock it. An unlock
 // (coins or a video) is recorded here, then the opener's callback runs as the window closes.
+#include <memory>
+
 #include "core/Core.h"
 #include "economy/EconomyParts.h"
 #include "ui/Ui.h"
@@ -25,20 +27,27 @@ class ThemeSaleWnd : public WindowBase {
     void OnCoinsClicked();
     void OnVideoClicked();
 
-    int key() const { return key_; }
+    int key() const { return offer_ ? offer_->key : -1; }
     int price() const { return price_; }
     Result result() const { return result_; }
 
   private:
+    // One Setup's offer. A video may answer after its window closed or showed another offer: it
+    // still pays that offer, once.
+    struct Offer {
+        int key = -1;
+        MsgCallback unlocked;
+        bool paid = false;
+    };
     void ShowDescription();
-    // Records the unlock and closes (or, with the view already gone, finishes at once).
-    void Unlock(Result how);
-    void Finish();
+    // Records the unlock; the callback runs as the window closes, or at once when this offer is no
+    // longer the one showing.
+    void Pay(const std::shared_ptr<Offer>& offer, Result how);
+    static void CallBack(Offer& offer);
 
-    int key_ = -1;
+    std::shared_ptr<Offer> offer_;
     int price_ = kDefaultPrice;
     Result result_ = Result::NONE;
-    MsgCallback unlocked_;
     economy::BackKeyClose backKey_;
 };
 
