@@ -15,7 +15,7 @@ gui::GComponent* AsComponent(gui::GObject* object) {
 }
 }  // namespace
 
-ThemeWnd::ThemeWnd() : tabMode_({MenuTab::THEME, "play1", "play2", false, false}) {}
+ThemeWnd::ThemeWnd() : MenuTabWindow({MenuTab::THEME, "play1", "play2", false, false}) {}
 ThemeWnd::~ThemeWnd() = default;
 
 int ThemeWnd::KeyOf(int tab, int index) {
@@ -27,7 +27,7 @@ bool ThemeWnd::OnOpen() {
     gui::GComponent* view = GetView();
     panel_ = Part<gui::GComponent>(view, "_Panel");
     gui::GComponent* panel = panel_.get();
-    tabMode_.Bind(*this, panel);
+    tabMode().Bind(*this, panel);
     listBg_ = Part<gui::GList>(panel, "_ListBg");
     listBlock_ = Part<gui::GList>(panel, "_ListBlock");
     if (gui::GList* list = listBg_.get())
@@ -42,7 +42,7 @@ bool ThemeWnd::OnOpen() {
     }
     ShowTab(kBackgroundTab);
     Refresh();
-    backKey_.Bind(*this, [this] { return !tabMode_.IsTab(); });
+    backKey_.Bind(*this, [this] { return !IsTab(); });
     return WindowBase::OnOpen();
 }
 
@@ -176,8 +176,7 @@ void ThemeWnd::Buy(int key, int index, int tab) {
 bool ThemeWnd::OnClose() {
     // The hexa board redraws its blocks in the set chosen here.
     MsgSender::SendNil(MsgID::HexaBlockTheme);
-    tabMode_.Reset();
-    return WindowBase::OnClose();
+    return MenuTabWindow::OnClose();
 }
 
 void ThemeWnd::RefreshTexts() {
@@ -186,12 +185,8 @@ void ThemeWnd::RefreshTexts() {
         if (gui::GObject* b1 = panel->FindChild("_Btn1")) MText(*b1, "背景");
         if (gui::GObject* b2 = panel->FindChild("_Btn2")) MText(*b2, "方块");
     }
-    tabMode_.RefreshTexts();
+    tabMode().RefreshTexts();
     Refresh();
-}
-
-void ThemeWnd::OnUpdate(int elapsedMs) {
-    tabMode_.OnUpdate(elapsedMs);
 }
 
 }  // namespace game

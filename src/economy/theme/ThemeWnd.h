@@ -11,7 +11,7 @@
 
 namespace game {
 
-class ThemeWnd : public WindowBase {
+class ThemeWnd : public MenuTabWindow {
   public:
     static constexpr int kBackgroundTab = 0;
     static constexpr int kBlockTab = 1;
@@ -22,23 +22,16 @@ class ThemeWnd : public WindowBase {
     ~ThemeWnd() override;
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "ThemeWnd"; }
-    // As a tab, the tab bar fills the bottom of the screen, where a bottom banner would cover it.
-    uint8_t GetBannerMode() override { return tabMode_.BannerMode(kDefaultBannerMode); }
-    bool FollowsTheme() override { return true; }
 
     bool OnOpen() override;
     bool OnClose() override;
     void RefreshTexts() override;
-    void OnUpdate(int elapsedMs) override;
 
-    // Applied by the opener after Open: tab mode (with the tab bar) or popup mode.
-    void ApplyOpenMode(bool tab) { tabMode_.Apply(tab); }
     // The page shown: 0 backgrounds, 1 block sets.
     int GetTab() const;
     void ShowTab(int tab);
     // Re-renders the items of the page shown.
     void Refresh();
-    MenuTabBar* tabBar() const { return tabMode_.tabBar(); }
 
     // The key of item `index` on page `tab`.
     static int KeyOf(int tab, int index);
@@ -61,7 +54,6 @@ class ThemeWnd : public WindowBase {
     UiRef<gui::GList> listBg_;
     UiRef<gui::GList> listBlock_;
     std::unordered_map<gui::GObject*, gui::ObjectRef> bound_;
-    MenuTabMode tabMode_;
     economy::BackKeyClose backKey_;
 };
 
