@@ -6,16 +6,17 @@
 #include "dice/DiceMerge.h"
 #include "dice/DiceRunState.h"
 #include "dice/DiceWindows.h"
+#include "ui/widgets/TextUtil.h"
 
 namespace game {
 namespace {
 
-// A part of the window: its own child, or a child of its "_Content" or "_Card" (the shared start
-// window keeps its texts on the card).
+// A part of the window: its own child, or a child of its "_Content", "_Card" or "_Band" (the shared
+// start and new-best windows keep their texts on the card, the no-move notice on its band).
 gui::GObject* Find(gui::GComponent* view, std::string_view name) {
     if (!view) return nullptr;
     if (gui::GObject* o = view->FindChild(name)) return o;
-    for (const char* group : {"_Content", "_Card"}) {
+    for (const char* group : {"_Content", "_Card", "_Band"}) {
         auto* holder = dynamic_cast<gui::GComponent*>(view->FindChild(group));
         if (gui::GObject* o = holder ? holder->FindChild(name) : nullptr) return o;
     }
@@ -198,7 +199,8 @@ bool DiceContinueWindow::OnClose() {
 
 bool DiceNewScoreWindow::OnOpen() {
     gui::GComponent* view = GetView();
-    MsgSender::PlayClipSound("通用-升级");
+    TextUtil::PlayLevelUpCelebration();
+    Text(view, "_Score", std::to_string(DiceRunState::Best()));
     view->onClick().Add([this] {
         if (!Closing) Close();
     });
@@ -209,6 +211,11 @@ bool DiceNewScoreWindow::OnOpen() {
         },
         view);
     return WindowBase::OnOpen();
+}
+
+void DiceNewScoreWindow::RefreshTexts() {
+    Localised(GetView(), "_Title", "恭喜！");
+    Localised(GetView(), "_DescLab", "最高分");
 }
 
 // ---- result
@@ -332,7 +339,6 @@ void DicePauseWindow::RefreshTexts() {
     gui::GComponent* view = GetView();
     Localised(view, "_SoundRow", "声音");
     Localised(view, "_MusicRow", "音乐");
-    Localised(view, "_RankBtn", "排行榜");
     Localised(view, "_HomeBtn", "主页[大]");
     Localised(view, "_ReplayBtn", "重新开始[大]");
 }

@@ -60,6 +60,7 @@ class DiceNewScoreWindow : public WindowBase {
     std::string PkgName() const override { return "Game"; }
     std::string WndName() const override { return "NewScore"; }
     bool OnOpen() override;
+    void RefreshTexts() override;
 };
 
 // The result: score, best, 10 coins (110 with a video), 5 experience.

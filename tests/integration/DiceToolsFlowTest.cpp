@@ -76,6 +76,9 @@ TEST(DiceTools, Crossing1300UnlocksTheBinAndStartsItsGuide) {
         // The first best above 500 in this run is celebrated; a tap closes it. The guide ends with
         // the first use of the bin.
         EXPECT_TRUE(g.Showing("NewScore"));
+        EXPECT_EQ(g.Dump("ui NewScore/_Card/_Title")["ui"]["text"], "Congratulations!");
+        // It opened with the first new best of the run: the dropped die's point.
+        EXPECT_EQ(g.Dump("ui NewScore/_Card/_Score")["ui"]["text"], "1291");
         g.Send("click NewScore\nwait 800\n");
         g.DragTo(g.Centre("DiceMain/_GarbageCan"));
         g.Send("wait 1000\n");
@@ -99,6 +102,7 @@ std::vector<std::string> FullBoardArgs(std::vector<std::string> more) {
 void FillTheBoard(DiceGame& g) {
     g.Send("click TargetWnd\nwait 500\n");
     g.DragTo(g.Cell(404));
+    EXPECT_EQ(g.Dump("ui NullStep/_Band/_Tips")["ui"]["text"], "No more moves");
     g.Send("wait 2500\n");
     ASSERT_TRUE(g.Showing("ContinueWnd"));
 }
@@ -178,6 +182,7 @@ Stored ReadStore(const std::filesystem::path& dir) {
         sqlite3_close(db);
         return out;
     }
+    sqlite3_busy_timeout(db, 2000);
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, "SELECT key, ival, sval FROM prefs WHERE key IN ('_DICE_HISTORY', '_CurScore')",
                        -1, &st, nullptr);
