@@ -28,6 +28,7 @@ IMessageResult* HexaManager::OnEnter(IMessage& message) {
 }
 
 IMessageResult* HexaManager::OnExit(IMessage& message) {
+    newScoreDue_ = newScoreTodayDue_ = false;
     if (play_) {
         play_->CloseNow();
         play_.reset();
@@ -38,6 +39,12 @@ IMessageResult* HexaManager::OnExit(IMessage& message) {
 IMessageResult* HexaManager::OnRestart(IMessage& message) {
     if (HexaBlockWnd* p = LivePlay()) p->Restart();
     return GameCoreBase::OnRestart(message);
+}
+
+void HexaManager::OpenNoticesDue() {
+    if (newScoreDue_) Window(newScore_);
+    if (newScoreTodayDue_) Window(newScoreToday_);
+    newScoreDue_ = newScoreTodayDue_ = false;
 }
 
 void HexaManager::RegisterHexaHandlers() {
@@ -54,6 +61,7 @@ void HexaManager::RegisterHexaHandlers() {
     });
     RegisterHandler(MsgID::HexaUpdate, [this](IMessage&) {
         if (HexaBlockWnd* p = LivePlay(); p && p->tutorial()) p->tutorial()->Step();
+        OpenNoticesDue();
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::HexaScore, [this](IMessage&) {
@@ -103,11 +111,17 @@ void HexaManager::RegisterHexaHandlers() {
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::OpenHexaNewScore, [this](IMessage&) {
-        Window(newScore_);
+        if (LivePlay())
+            newScoreDue_ = true;
+        else
+            Window(newScore_);
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::OpenHexaTodayNewScore, [this](IMessage&) {
-        Window(newScoreToday_);
+        if (LivePlay())
+            newScoreTodayDue_ = true;
+        else
+            Window(newScoreToday_);
         return MsgRstInt::Done();
     });
     RegisterHandler<MsgInt2Cb>(MsgID::OpenHexaContinueWnd, [this](MsgInt2Cb& m) {

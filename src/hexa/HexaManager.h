@@ -37,6 +37,12 @@ class HexaManager : public GameCoreBase {
         return *slot;
     }
     HexaBlockWnd* LivePlay() const { return play_ && play_->IsAlive() ? play_.get() : nullptr; }
+    // A record notice on the play screen waits until the merges of the move have ended, so the
+    // chain's flights and rising numbers do not run over it.
+    void OpenNoticesDue();
+
+    bool newScoreDue_ = false;
+    bool newScoreTodayDue_ = false;
 
     std::unique_ptr<HexaBlockWnd> play_;
     std::unique_ptr<NullStep> nullStep_;

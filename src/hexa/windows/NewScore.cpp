@@ -13,16 +13,26 @@ bool NewScore::OnOpen() {
     return HexaWindow::OnOpen();
 }
 
-void NewScore::Fill() {
-    Text("_Card/_Title", "恭喜！");
-    Text("_Card/_DescLab", "最高分");
-    Raw("_Card/_Score", std::to_string(HexaRunState::Best()));
+void NewScore::OnUpdate(int) {
+    const int record = Record();
+    if (record == shown_ || !IsAlive()) return;
+    shown_ = record;
+    Raw("_Card/_Score", std::to_string(record));
 }
 
-void NewScoreToday::Fill() {
+void NewScore::Fill() {
     Text("_Card/_Title", "恭喜！");
-    Text("_Card/_DescLab", "今日最高分");
-    Raw("_Card/_Score", std::to_string(HexaRunState::TodayBest()));
+    Text("_Card/_DescLab", DescKey());
+    shown_ = -1;
+    OnUpdate(0);
+}
+
+int NewScore::Record() const {
+    return HexaRunState::Best();
+}
+
+int NewScoreToday::Record() const {
+    return HexaRunState::TodayBest();
 }
 
 }  // namespace game

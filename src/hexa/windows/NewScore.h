@@ -10,9 +10,16 @@ class NewScore : public HexaWindow {
     static constexpr float kAutoCloseSec = 5;
     std::string WndName() const override { return "NewScore"; }
     bool OnOpen() override;
+    // A chain goes on under the notice: the score shown follows the record while it rises.
+    void OnUpdate(int elapsedMs) override;
 
   protected:
-    virtual void Fill();
+    virtual const char* DescKey() const { return "最高分"; }
+    virtual int Record() const;
+
+  private:
+    void Fill();
+    int shown_ = -1;
 };
 
 class NewScoreToday : public NewScore {
@@ -20,7 +27,8 @@ class NewScoreToday : public NewScore {
     std::string WndName() const override { return "NewScoreToday"; }
 
   protected:
-    void Fill() override;
+    const char* DescKey() const override { return "今日最高分"; }
+    int Record() const override;
 };
 
 }  // namespace game

@@ -382,6 +382,7 @@ void TaskBoxWnd::Bonus(int coins, int& amount, int& multiplier) {
 }
 
 bool TaskBoxWnd::OnOpen() {
+    SetTitle("奖励！");
     UiEffectSlots::AddBlockEffects(ChildAs<gui::GComponent>("_Content"));
     MsgSender::PlayClipSound("通用-礼包奖励1");
     OnClick("_Content/_Claim", [this] { Claim(); });
@@ -420,7 +421,22 @@ void TaskBoxWnd::Claim() {
     });
 }
 
+void TaskBoxWnd::Close() {
+    // The chest is already marked opened: leaving by the close button or the back key takes the
+    // plain coins rather than losing them.
+    if (!claimed_) {
+        Claim();
+        return;
+    }
+    HexaWindow::Close();
+}
+
 bool TaskBoxWnd::OnClose() {
+    // A view that goes without any close (the app leaving the screen) still pays the chest.
+    if (!claimed_) {
+        claimed_ = true;
+        MsgSender::InCome(coins_);
+    }
     bonus_ = false;
     MsgCallback cb = std::move(callback_);
     callback_ = nullptr;

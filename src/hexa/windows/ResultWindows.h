@@ -108,6 +108,7 @@ class TaskBoxWnd : public HexaWindow {
   public:
     std::string WndName() const override { return "BoxWnd"; }
     bool OnOpen() override;
+    void Close() override;
     bool OnClose() override;
     void SetValue(int coins, MsgCallback callback);
     static void Bonus(int coins, int& amount, int& multiplier);
