@@ -178,6 +178,10 @@ TEST_F(ThemeTest, TabModeSitsOverTheTabBarAndPopupModeRisesWithAClose) {
     const float tabHeight = panel->height();
     EXPECT_EQ(tab.GetView()->FindController("c1")->selectedIndex(), 0);
     EXPECT_FALSE(tab.CloseBtn->visible());
+    const auto back = [] { gui::Automation::HandleInput({platform::InputEvent::Kind::Back, 0, 0}); };
+    back();  // a tab has nothing to go back to
+    Run(600);
+    EXPECT_TRUE(tab.IsShowing());
     tab.CloseNow();
     EXPECT_EQ(looks.hexaBlockTheme, 1);
 
@@ -187,6 +191,10 @@ TEST_F(ThemeTest, TabModeSitsOverTheTabBarAndPopupModeRisesWithAClose) {
     EXPECT_FLOAT_EQ(panel->height() - tabHeight, ThemeWnd::kTabPanelShrink);
     EXPECT_EQ(popup.GetView()->FindController("c1")->selectedIndex(), 1);
     EXPECT_TRUE(popup.CloseBtn->visible());
+    back();
+    Run(600);
+    EXPECT_FALSE(popup.IsAlive());
+    EXPECT_EQ(looks.hexaBlockTheme, 2);
 }
 
 TEST_F(ThemeTest, ChoicesAndUnlocksSurviveARestart) {
