@@ -1,6 +1,7 @@
 #include "dice/DiceManager.h"
 
 #include "dice/DiceDaily.h"
+#include "dice/DiceGuideHints.h"
 #include "dice/DiceMainWindow.h"
 
 namespace game {
@@ -9,6 +10,14 @@ DiceManager::DiceManager() = default;
 
 DiceManager::~DiceManager() {
     if (Instance == this) Instance = nullptr;
+}
+
+void DiceManager::HideScreen() {
+    // The tutorial's and the tool guides' hand, arrow and hint sit on the root, above every window:
+    // they go with the screen (its next opening shows them again where a guide is still due).
+    DiceGuideHints::DisposeAll();
+    if (window_ && window_->IsAlive()) window_->Hide();
+    SetStatus(GameCoreStatus::OVER);
 }
 
 void DiceManager::InitMgr() {
@@ -36,8 +45,13 @@ void DiceManager::InitMgr() {
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::DiceClose, [this](IMessage&) {
-        if (window_ && window_->IsAlive()) window_->Hide();
-        SetStatus(GameCoreStatus::OVER);
+        HideScreen();
+        return MsgRstInt::Done();
+    });
+    // The other mode's screen opening over this one (a start from outside the menu) takes the screen
+    // away as going home does.
+    RegisterHandler(MsgID::OpenHexaBlock, [this](IMessage&) {
+        if (window_ && window_->IsAlive() && window_->IsShowing()) HideScreen();
         return MsgRstInt::Done();
     });
     RegisterHandler(MsgID::DiceFreeShuffle, screen([](DiceMainWindow& w) { w.FreeShuffle(); }));

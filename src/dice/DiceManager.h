@@ -20,6 +20,8 @@ class DiceManager : public GameCoreBase {
     static inline DiceManager* Instance = nullptr;
 
   private:
+    void HideScreen();
+
     std::unique_ptr<DiceMainWindow> window_;
 };
 

@@ -168,6 +168,26 @@ TEST(DiceSwitch, OpeningTheDiceScreenOverAHexaTutorialTakesTheHexaScreenAndItsHi
     g.process().Wait();
 }
 
+TEST(DiceSwitch, LeavingTheDiceTutorialTakesItsHintsAlongAndComingBackBringsThemBack) {
+    // Home (the pause window's way out) and a hexa screen opened over the dice screen.
+    for (const std::string leave : {"send OpenMenuWnd\nsend DiceClose\n", "send OpenHexaBlock\n"}) {
+        SCOPED_TRACE(leave);
+        DiceGame g(FreshDir("dice-leave-tutorial"), {"--pref", "AutoFirst=1", "--pref", "HEXA_GUIDE=3"});
+        EXPECT_TRUE(g.Dump("ui 引导目标")["ui"]["visible"]);
+        g.Send(leave + "wait 1500\n");
+        EXPECT_FALSE(g.Showing("DiceMain"));
+        // No hint is left on the root: the dump names nothing.
+        g.Send("dump ui 引导目标\ndump ui _GuideJiantou\nwait 100\ndump windows\n");
+        std::string line;
+        ASSERT_TRUE(g.process().WaitForLine("DUMP ", line));
+        EXPECT_EQ(line.rfind("DUMP {\"windows\"", 0), 0u) << line;
+        g.Send("send OpenDiceWnd\nwait 1500\n");
+        EXPECT_TRUE(g.Dump("ui 引导目标")["ui"]["visible"]);
+        g.Send("quit\n");
+        g.process().Wait();
+    }
+}
+
 // What the settings store on disk holds for the run: cells as `dump dice` writes them, and the score.
 struct Stored {
     nlohmann::json cells = nlohmann::json::object();
