@@ -38,7 +38,7 @@ game::ManagerCatalog BuildManagerCatalog() {
     c.splashMgr = Slot<game::SplashMgr>("SplashMgr");
     c.analyticsMgr = Slot<game::AnalyticsMgr>("AnalyticsMgr");
     c.features = {
-        Pending("MoreGameMgr"),
+        Slot<game::MoreGameMgr>("MoreGameMgr"),
         Slot<game::UtilsPkgMgr>("UtilsPkgMgr"),
         Slot<game::TaskMgr>("TaskMgr"),
         Slot<game::AdsMgr>("AdsMgr"),
@@ -49,8 +49,8 @@ game::ManagerCatalog BuildManagerCatalog() {
         Slot<game::SoundMgr>("SoundMgr"),
         Slot<game::VibratorMgr>("VibratorMgr"),
         Slot<game::SettingMgr>("SettingMgr"),
-        Pending("ReviewMgr"),
-        Pending("ShareMgr"),
+        Slot<game::ReviewMgr>("ReviewMgr"),
+        Slot<game::ShareMgr>("ShareMgr"),
         AchievementTips(),
         Slot<game::GameServicesHolder>("GameServicesHolder"),
         Slot<game::ThemeMgr>("ThemeMgr"),

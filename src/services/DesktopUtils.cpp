@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -31,6 +32,18 @@ bool IsWebAddress(std::string_view url) {
     std::string scheme(url.substr(0, 7));
     for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return scheme != "mailto:";
+}
+
+// A store page by package: "com.example.game" with, perhaps, "&name=value" fields after it (the
+// referral). Letters, digits and "._-&=%" only, so it stays one query of the store's address.
+bool IsStoreReference(std::string_view ref) {
+    const size_t end = std::min(ref.find('&'), ref.size());
+    const std::string_view package = ref.substr(0, end);
+    if (package.empty() || package.size() > 128 || package.find('.') == std::string_view::npos) return false;
+    if (!std::isalpha(static_cast<unsigned char>(package.front())) || package.back() == '.') return false;
+    return ref.size() <= 1024 && std::all_of(ref.begin(), ref.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || std::strchr("._-&=%", c) != nullptr;
+           });
 }
 
 // A channel id is letters, digits, '-' and '_' (it becomes part of an address).
@@ -75,9 +88,13 @@ void DesktopUtils::JumpAppStore() {
 
 void DesktopUtils::JumpAppStoreUrl(std::string_view url) {
     HostLog("JumpAppStoreURL");
+    if (IsStoreReference(url)) {
+        DesktopHost::OpenURL(std::string(kStorePage) + std::string(url));
+        return;
+    }
     if (!IsWebAddress(url)) {
         platform::Log::Warn("not opening store address \"" + std::string(url.substr(0, 200)) +
-                            "\": only http and https addresses are opened");
+                            "\": only a package or an http or https address is opened");
         return;
     }
     DesktopHost::OpenURL(url);

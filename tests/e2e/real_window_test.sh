@@ -66,7 +66,7 @@ dump windows
 screenshot $work/menu.png
 quit
 SCRIPT
-run menu 2.5 656 76 --data-dir "$work/menu-data" --pref AutoFirst=1 --pref _SignDay=99999 --lang English
+run menu 2.5 656 76 --data-dir "$work/menu-data" --pref AutoFirst=1 --pref _SignDay=99999 --pref _StartPrompt=0 --lang English
 grep -q '"name":"Settings","pkg":"Game","showing":true' "$work/menu-out.txt" ||
   { echo "e2e: the settings window did not open"; cat "$work/menu-out.txt"; exit 1; }
 [[ -f "$work/menu.png" && $(stat -c %s "$work/menu.png") -gt 20000 ]] ||

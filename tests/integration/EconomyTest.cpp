@@ -13,9 +13,11 @@ namespace {
 
 std::vector<std::string> Args(const std::filesystem::path& dir,
                               const std::string& now = "2026-03-10T12:00:00") {
-    // The day's sign-in gift counts as taken (a saved day ahead of today), so it never covers the menu.
-    return {"--headless", "--data-dir",  dir.string(), "--seed",         "5",        "--now", now,
-            "--pref",     "AutoFirst=1", "--pref",     "_SignDay=99999", "--script", "-"};
+    // The day's sign-in gift counts as taken (a saved day ahead of today) and the rating/share ask is
+    // off, so nothing covers the menu.
+    return {"--headless",     "--data-dir", dir.string(),     "--seed",      "5",
+            "--now",          now,          "--pref",         "AutoFirst=1", "--pref",
+            "_SignDay=99999", "--pref",     "_StartPrompt=0", "--script",    "-"};
 }
 
 std::vector<nlohmann::json> Dumps(const testing_support::RunResult& r) {

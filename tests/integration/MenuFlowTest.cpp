@@ -12,9 +12,11 @@ using testing_support::RunGame;
 namespace {
 
 std::vector<std::string> Args(const std::filesystem::path& dir, std::vector<std::string> more = {}) {
-    // The day's sign-in gift counts as taken (a saved day ahead of today), so it never covers the menu.
-    std::vector<std::string> args = {"--headless", "--data-dir",          dir.string(), "--seed",        "11",
-                                     "--now",      "2026-12-29T10:00:00", "--pref",     "_SignDay=99999"};
+    // The day's sign-in gift counts as taken (a saved day ahead of today) and the rating/share ask is
+    // off, so nothing covers the menu.
+    std::vector<std::string> args = {
+        "--headless", "--data-dir",     dir.string(), "--seed",        "11", "--now", "2026-12-29T10:00:00",
+        "--pref",     "_SignDay=99999", "--pref",     "_StartPrompt=0"};
     args.insert(args.end(), more.begin(), more.end());
     args.push_back("--script");
     args.push_back("-");

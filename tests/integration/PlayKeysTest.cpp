@@ -36,9 +36,10 @@ TEST(PlayKeys, PauseKeyOpensTheModesPauseWindowOnceAndNotOnTheMenu) {
     for (const ModeCase& c : cases) {
         SCOPED_TRACE(c.name);
         auto dir = FreshDir(std::string("keys-") + c.name);
-        std::vector<std::string> args = {"--headless",          "--data-dir", dir.string(),  "--now",
-                                         "2026-12-29T10:00:00", "--pref",     "AutoFirst=1", "--pref",
-                                         "_SignDay=99999",      "--lang",     "English"};
+        std::vector<std::string> args = {
+            "--headless",     "--data-dir",  dir.string(), "--now",          "2026-12-29T10:00:00",
+            "--pref",         "AutoFirst=1", "--pref",     "_SignDay=99999", "--pref",
+            "_StartPrompt=0", "--lang",      "English"};
         args.insert(args.end(), c.prefs.begin(), c.prefs.end());
         args.insert(args.end(), {"--script", "-"});
         // The run's target window comes first and holds the keys until a tap closes it (the first
@@ -77,7 +78,7 @@ TEST(PlayKeys, PauseKeyOpensTheModesPauseWindowOnceAndNotOnTheMenu) {
 TEST(PlayKeys, RotateKeyTurnsTheHexaPairLikeATapAndKeepsTheLessonsGate) {
     auto dir = FreshDir("keys-rotate");
     GameProcess game({"--headless", "--data-dir", dir.string(), "--now", "2026-12-29T10:00:00", "--pref",
-                      "_SignDay=99999", "--script", "-"});
+                      "_SignDay=99999", "--pref", "_StartPrompt=0", "--script", "-"});
     auto dump = [&game](const std::string& what) {
         game.Send("dump " + what + "\n");
         std::string line;

@@ -12,10 +12,12 @@ using testing_support::RunGame;
 namespace {
 
 std::vector<std::string> Args(const std::filesystem::path& dir, std::vector<std::string> prefs = {}) {
-    // The day's sign-in gift counts as taken (a saved day ahead of today), so it never covers the menu.
-    std::vector<std::string> args = {"--headless",          "--data-dir", dir.string(),    "--now",
-                                     "2026-12-30T12:00:00", "--lang",     "English",       "--pref",
-                                     "AutoFirst=1",         "--pref",     "_SignDay=99999"};
+    // The day's sign-in gift counts as taken (a saved day ahead of today) and the rating/share ask is
+    // off, so nothing covers the menu.
+    std::vector<std::string> args = {"--headless",          "--data-dir", dir.string(),     "--now",
+                                     "2026-12-30T12:00:00", "--lang",     "English",        "--pref",
+                                     "AutoFirst=1",         "--pref",     "_SignDay=99999", "--pref",
+                                     "_StartPrompt=0"};
     for (const std::string& p : prefs) {
         args.push_back("--pref");
         args.push_back(p);

@@ -41,6 +41,7 @@ void AutoOpenMgr::OfferAfterMenu() {
         MsgSender::SendNil(MsgID::OpenSignWnd);
         return;
     }
+    if (PlayerPrefsMgr::GetInt(kStartPromptKey, 1) == 0) return;
     // Even draws from [0, 99): 50 chances in 99.
     if (platform::Random::Range(0, 99) % 2 != 0) return;
     IMessageResult* canReview = MsgSender::SendNil(MsgID::CanReview);

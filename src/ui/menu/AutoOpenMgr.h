@@ -10,6 +10,9 @@ class AutoOpenMgr : public MessageReceiver, public IManager {
   public:
     // Earlier automatic openings after which promoting other games is always allowed.
     static constexpr int kPromoteAfterOpenings = 3;
+    // A setting: 0 keeps the rating and share asks out of later starts (the sign-in still opens on
+    // its day). Anything else, or unset, leaves them to the draw.
+    static constexpr const char* kStartPromptKey = "_StartPrompt";
 
     void InitMgr() override;
 

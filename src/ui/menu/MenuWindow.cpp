@@ -4,6 +4,7 @@
 #include "data/PlayerPrefsMgr.h"
 #include "services/OrvoUtilsAds.h"
 #include "ui/menu/BackKey.h"
+#include "ui/moregame/MoreGameMgr.h"
 #include "ui/widgets/Widgets.h"
 
 namespace game {
@@ -87,11 +88,8 @@ void MenuWindow::RefreshStarBar(gui::GProgressBar* bar) {
 }
 
 void MenuWindow::RefreshMoreGame(bool force) {
-    // This build knows no promoted games yet: the cross-promotion list is empty, so nothing is left
-    // to install and the button stays hidden.
-    constexpr int kReadyGames = 0;
-    constexpr int kInstalledGames = 0;
-    moreGame_.Refresh(force, kReadyGames, kInstalledGames, OrvoUtilsAds::_RemoveAds);
+    moreGame_.Refresh(force, static_cast<int>(MoreGameMgr::Ready.size()), MoreGameWnd2::InstalledCount,
+                      OrvoUtilsAds::_RemoveAds);
 }
 
 void MenuWindow::OnBackKey() {

@@ -99,7 +99,8 @@ bool DownloadJson::SaveIcon(std::string_view bytes, const std::string& file) {
     return true;
 }
 
-void DownloadJson::DownJson(std::string_view url, TextCallback callback, std::string_view name) {
+void DownloadJson::DownJson(std::string_view url, TextCallback callback, std::string_view name,
+                            platform::WebKind kind) {
     std::string file;
     if (!name.empty()) {
         if (!IsPlainFileName(name)) {
@@ -112,13 +113,31 @@ void DownloadJson::DownJson(std::string_view url, TextCallback callback, std::st
     }
     platform::WebRequest request;
     request.url = std::string(url);
-    request.kind = platform::WebKind::List;
+    request.kind = kind;
     platform::WebClient::Instance().Send(std::move(request),
                                          [callback, file](const platform::WebResponse& r) {
                                              if (!callback) return;
                                              if (!r.ok) return callback("");
                                              if (file.empty()) return callback(r.body);
                                              callback(WriteReplacing(file, r.body) ? "11" : "");
+                                         });
+}
+
+void DownloadJson::DownIcon(std::string_view url, std::string_view name, std::function<void(bool)> callback) {
+    if (!IsPlainFileName(name)) {
+        platform::Log::Warn("DownloadJson: not a file name for the data folder: " +
+                            std::string(name.substr(0, 64)));
+        if (callback) gui::Timers::inst().CallLater(0, [callback] { callback(false); });
+        return;
+    }
+    const std::string file = (platform::Paths::DataDir() / std::string(name)).string();
+    platform::WebRequest request;
+    request.url = std::string(url);
+    request.kind = platform::WebKind::Icon;
+    platform::WebClient::Instance().Send(std::move(request),
+                                         [callback, file](const platform::WebResponse& r) {
+                                             const bool saved = r.ok && SaveIcon(r.body, file);
+                                             if (callback) callback(saved);
                                          });
 }
 

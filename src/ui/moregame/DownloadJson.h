@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "gui/Gui.h"
+#include "platform/WebClient.h"
 
 namespace game {
 
@@ -21,7 +22,12 @@ class DownloadJson {
 
     // No name: the text at url, or "" on any failure. A name (a plain file name): the bytes are
     // written to the data folder under it and the callback gets "11", or "" on failure.
-    static void DownJson(std::string_view url, TextCallback callback, std::string_view name = {});
+    // `kind` picks the byte cap (a count file is a few bytes, a list more).
+    static void DownJson(std::string_view url, TextCallback callback, std::string_view name = {},
+                         platform::WebKind kind = platform::WebKind::List);
+    // An icon checked and saved into the data folder under `name` (SaveIcon); true when it is there.
+    static void DownIcon(std::string_view url, std::string_view name,
+                         std::function<void(bool saved)> callback);
     // An image from https or from a file:// address inside the data folder.
     static void DownImg(std::string_view url, ImageCallback callback);
     // Asset bundles do not exist here: answers "" at the next frame.
