@@ -12,7 +12,7 @@ const char* Usage() {
     return "usage: mergeduo [--headless] [--data-dir DIR] [--seed N] [--now YYYY-MM-DDTHH:MM:SS] [--lang "
            "NAME]\n"
            "                [--pref KEY=INT | --pref KEY=\"TEXT\"]... [--script FILE|-] [--record FILE]\n"
-           "                [--bench bus|ui|spin|dice|hexa|frame [--runs N]] [--gallery] [--help] "
+           "                [--bench bus|ui|spin|dice|hexa|frame|web [--runs N]] [--gallery] [--help] "
            "[--version]\n";
 }
 
@@ -140,8 +140,9 @@ ParseResult ParseCommandLine(int argc, char** argv) {
         } else if (arg == "--bench") {
             if (!value(o.bench)) break;
             if (o.bench != "bus" && o.bench != "ui" && o.bench != "spin" && o.bench != "dice" &&
-                o.bench != "hexa" && o.bench != "frame") {
-                result.error = "unknown benchmark \"" + o.bench + "\" (bus, ui, spin, dice, hexa, frame)";
+                o.bench != "hexa" && o.bench != "frame" && o.bench != "web") {
+                result.error =
+                    "unknown benchmark \"" + o.bench + "\" (bus, ui, spin, dice, hexa, frame, web)";
                 break;
             }
         } else if (arg == "--runs") {

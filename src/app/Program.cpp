@@ -24,6 +24,7 @@
 #include "app/ScriptRunner.h"
 #include "app/SpinBenchmark.h"
 #include "app/UiBenchmark.h"
+#include "app/WebBenchmark.h"
 #include "core/Core.h"
 #include "data/Data.h"
 #include "data/PlayerPrefsMgr.h"
@@ -166,10 +167,31 @@ int RunProgram(int argc, char** argv) {
         std::filesystem::remove_all(benchOptions.dataDir);
         benchOptions.prefs.push_back(PrefOption{"AutoFirst", 1});
     }
-    const bool scratch = o.bench == "dice" || o.bench == "frame";
+    if (o.bench == "web") {
+        // The whole game, headless and paced in real time, against the benchmark's own local server.
+        benchOptions = o;
+        benchOptions.headless = true;
+        benchOptions.script.clear();
+        benchOptions.dataDir =
+            (std::filesystem::temp_directory_path() / ("mergeduo-webbench-" + std::to_string(getpid())))
+                .string();
+        std::filesystem::remove_all(benchOptions.dataDir);
+        const int port = StartWebBenchmarkServer();
+        if (port == 0) {
+            std::fprintf(stderr, "mergeduo: the benchmark's server did not start\n");
+            return 1;
+        }
+        const std::string server = "http://127.0.0.1:" + std::to_string(port);
+        benchOptions.prefs.push_back(PrefOption{"AutoFirst", 3});
+        benchOptions.prefs.push_back(PrefOption{"_SignDay", 99999});
+        benchOptions.prefs.push_back(PrefOption{"_StartPrompt", 0});
+        benchOptions.prefs.push_back(PrefOption{"_MoreGameURL", server + "/promo/"});
+        benchOptions.prefs.push_back(PrefOption{"_MatrixReportURL", server});
+    }
+    const bool scratch = o.bench == "dice" || o.bench == "frame" || o.bench == "web";
     const Options& run = scratch ? benchOptions : o;
     const int code = RunGameWith(run);
-    if (o.bench == "frame") {
+    if (o.bench == "frame" || o.bench == "web") {
         std::error_code ignored;
         std::filesystem::remove_all(benchOptions.dataDir, ignored);
     }
@@ -256,6 +278,8 @@ int RunGameWith(const Options& o) {
         exitCode = RunDiceFrameBenchmark(app);
     } else if (o.bench == "frame") {
         exitCode = RunFrameBenchmark();
+    } else if (o.bench == "web") {
+        exitCode = RunWebBenchmark(app);
     } else if (!o.script.empty()) {
         ScriptRunner runner;
         runner.SetRecorder(recorder.get());

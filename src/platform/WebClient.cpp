@@ -196,6 +196,9 @@ struct WebClient::State {
         in.read(r.body.data(), static_cast<std::streamsize>(r.body.size()));
         r.body.resize(static_cast<size_t>(in.gcount()));
         if (r.body.size() > job.cap) return Fail(job, "answer over " + std::to_string(job.cap) + " bytes");
+        if (job.request.onWorker) {
+            if (std::string why = job.request.onWorker(r.body); !why.empty()) return Fail(job, why);
+        }
         r.ok = true;
         r.status = 200;
         Finish(job, std::move(r));
@@ -261,6 +264,12 @@ struct WebClient::State {
             r.json = nlohmann::json::parse(job.body, nullptr, false);
             if (r.json.is_discarded()) {
                 Fail(job, "answer is not JSON");
+                return true;
+            }
+        }
+        if (job.request.onWorker) {
+            if (std::string why = job.request.onWorker(job.body); !why.empty()) {
+                Fail(job, why);
                 return true;
             }
         }

@@ -33,6 +33,9 @@ struct WebRequest {
     std::string body;         // POST body
     std::string contentType;  // POST body type; empty: form-encoded
     bool json = false;        // parse the answer on the worker; not JSON fails the request
+    // Runs on the worker with the body of a good answer, so heavy work (decoding, writing a file)
+    // never holds up a frame. A non-empty result is why the request fails.
+    std::function<std::string(std::string& body)> onWorker;
 };
 
 struct WebResponse {

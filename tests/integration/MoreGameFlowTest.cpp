@@ -336,7 +336,11 @@ TEST(MoreGameFlow, InstallsAreReportedOneAtATimeAndKeptUntilOk) {
     // A refused report keeps the count; the next one sends the sum.
     game.Send("wait 2000\nsend UpdateMatrixGame 2\n");
     json prefs = WaitForPrefs(game, [&](const json&) { return server.Reports().size() == 1; });
-    game.Send("wait 300\n");
+    // Frames in real time until the refusal has surely come back.
+    for (int i = 0; i < 10; ++i) {
+        std::this_thread::sleep_for(100ms);
+        game.Send("wait 50\n");
+    }
     EXPECT_EQ(Prefs(game).value("_Matrix_daily_new_user", -1), 2);
     server.Set(server.reportAnswer, "Ok");
     server.reportDelayMs = 300;

@@ -69,22 +69,14 @@ bool DownloadJson::IsPlainFileName(std::string_view name) {
     return true;
 }
 
-bool DownloadJson::SaveIcon(std::string_view bytes, const std::string& file) {
+std::string DownloadJson::StoreIcon(std::string_view bytes, const std::string& file) {
     int w = 0, h = 0;
-    if (!PngSize(bytes, w, h)) {
-        platform::Log::Warn("icon for " + file + " is not a PNG; not saved");
-        return false;
-    }
-    if (w > kMaxIconSide || h > kMaxIconSide) {
-        platform::Log::Warn("icon for " + file + " is " + std::to_string(w) + " x " + std::to_string(h) +
-                            ", over 512 x 512; not saved");
-        return false;
-    }
+    if (!PngSize(bytes, w, h)) return "icon for " + file + " is not a PNG; not saved";
+    if (w > kMaxIconSide || h > kMaxIconSide)
+        return "icon for " + file + " is " + std::to_string(w) + " x " + std::to_string(h) +
+               ", over 512 x 512; not saved";
     SDL_Surface* surface = Decode(bytes);
-    if (!surface) {
-        platform::Log::Warn("icon for " + file + " does not decode; not saved");
-        return false;
-    }
+    if (!surface) return "icon for " + file + " does not decode; not saved";
     auto temp = std::filesystem::path(file);
     temp += ".part";
     const bool encoded = IMG_SavePNG(surface, temp.c_str()) == 0;
@@ -93,10 +85,15 @@ bool DownloadJson::SaveIcon(std::string_view bytes, const std::string& file) {
     if (encoded) std::filesystem::rename(temp, file, ec);
     if (!encoded || ec) {
         std::filesystem::remove(temp, ec);
-        platform::Log::Warn("icon for " + file + " could not be written");
-        return false;
+        return "icon for " + file + " could not be written";
     }
-    return true;
+    return {};
+}
+
+bool DownloadJson::SaveIcon(std::string_view bytes, const std::string& file) {
+    const std::string why = StoreIcon(bytes, file);
+    if (!why.empty()) platform::Log::Warn(why);
+    return why.empty();
 }
 
 void DownloadJson::DownJson(std::string_view url, TextCallback callback, std::string_view name,
@@ -134,11 +131,17 @@ void DownloadJson::DownIcon(std::string_view url, std::string_view name, std::fu
     platform::WebRequest request;
     request.url = std::string(url);
     request.kind = platform::WebKind::Icon;
-    platform::WebClient::Instance().Send(std::move(request),
-                                         [callback, file](const platform::WebResponse& r) {
-                                             const bool saved = r.ok && SaveIcon(r.body, file);
-                                             if (callback) callback(saved);
-                                         });
+    // Checked, decoded, encoded and written on the web client's worker: a large icon costs tens of
+    // milliseconds, more than a frame has.
+    // Its failure is the request's one log line.
+    request.onWorker = [file](std::string& body) -> std::string {
+        std::string why = StoreIcon(body, file);
+        body.clear();
+        return why;
+    };
+    platform::WebClient::Instance().Send(std::move(request), [callback](const platform::WebResponse& r) {
+        if (callback) callback(r.ok);
+    });
 }
 
 void DownloadJson::DownImg(std::string_view url, ImageCallback callback) {

@@ -38,6 +38,8 @@ class DownloadJson {
     // Checks, decodes and re-encodes an icon into file (through a temporary renamed into place).
     // False, with one log line, and nothing written when it is no PNG, too large or undecodable.
     static bool SaveIcon(std::string_view bytes, const std::string& file);
+    // The same without the log line: why nothing was written, or "" when the icon is in place.
+    static std::string StoreIcon(std::string_view bytes, const std::string& file);
     // A name for the data folder: letters, digits, ".", "_" and "-", not starting with ".".
     static bool IsPlainFileName(std::string_view name);
 };
