@@ -177,9 +177,10 @@ TEST(HexaRewards, TheRunsStarFillsTheChestToFiveWhichPaysAHundredAndEmpties) {
 }
 
 TEST(HexaRewards, BelowFiveStarsTheMenuChestOnlyExplainsItself) {
-    // Signed in far ahead, so the day's sign-in window stays away from the menu.
-    HexaGame g(FreshDir("hexa-star-menu"), {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1", "--pref",
-                                            "CUR_STAR=4", "--pref", "_SignDay=99999"});
+    // Signed in far ahead and no rating/share ask, so no window covers the menu.
+    HexaGame g(FreshDir("hexa-star-menu"),
+               {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1", "--pref", "CUR_STAR=4", "--pref",
+                "_SignDay=99999", "--pref", "_StartPrompt=0"});
     g.Send("click MenuWnd/_Bar/_Box\nwait 1000\n");
     EXPECT_TRUE(g.Showing("StarWnd"));
     EXPECT_FALSE(g.Showing("StarClaimWnd"));
