@@ -107,8 +107,7 @@ TEST(HexaFlow, AFullBoardOffersContinuesAtRisingPricesAndTheFourthEndsTheRun) {
              "HEXA_LIVE=" + std::to_string(c.livesBefore), "--pref", "HEXA_BLOCK_RECORD=" + FullBoardBut1()},
             false);
         EXPECT_EQ(g.Hexa()["cells"].size(), 22u);
-        g.Send("click TargetWnd\nwait 500\n");
-        g.DragPieceTo(g.Cell(1));
+        g.FillTheLastCell();
         g.Send("wait 800\n");
         EXPECT_TRUE(g.Showing("NullStep"));
         EXPECT_EQ(g.Hexa()["inputLocked"], true);
@@ -127,8 +126,7 @@ TEST(HexaFlow, AContinueClearsRoomTheCountdownWaitsForTheShopAndAnEndPaysAndRest
         dir,
         {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1", "--pref", "HEXA_BLOCK_RECORD=" + FullBoardBut1()},
         false);
-    g.Send("click TargetWnd\nwait 500\n");
-    g.DragPieceTo(g.Cell(1));
+    g.FillTheLastCell();
     g.Send("wait 2500\n");
     ASSERT_TRUE(g.Showing("ContinueWnd"));
     // The first offer ever is free.
@@ -150,8 +148,7 @@ TEST(HexaFlow, AContinueClearsRoomTheCountdownWaitsForTheShopAndAnEndPaysAndRest
                {"--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1", "--pref", "ONCE_CONTINUE=1", "--pref",
                 "HEXA_STAR=1", "--pref", "HEXA_BLOCK_RECORD=" + FullBoardBut1()},
                false);
-    e.Send("click TargetWnd\nwait 500\n");
-    e.DragPieceTo(e.Cell(1));
+    e.FillTheLastCell();
     e.Send("wait 2500\nsend OpenShop\nwait 12000\n");
     EXPECT_TRUE(e.Showing("ContinueWnd"));
     e.Send("click ShopWnd/_BtmPanel/_CloseBtn\nwait 800\n");

@@ -67,6 +67,12 @@ class HexaGame {
         const auto pa = Cell(a), pb = Cell(b);
         DragPieceTo({(pa.first + pb.first) / 2, (pa.second + pb.second) / 2}, kPairLift);
     }
+    // On a board restored from FullBoardBut1: the run-start goal is tapped away and the piece fills
+    // key 1, the last free cell.
+    void FillTheLastCell() {
+        Send("click TargetWnd\nwait 500\n");
+        DragPieceTo(Cell(1));
+    }
     void TapTray() {
         const auto t = Centre("HexaBlockWnd/_Touch");
         Send("tap " + std::to_string(t.first) + " " + std::to_string(t.second) + "\nwait 400\n");

@@ -157,8 +157,7 @@ TEST(HexaRewards, TheRunsStarFillsTheChestToFiveWhichPaysAHundredAndEmpties) {
                 "HEXA_LIVE=3", "--pref", "HEXA_STAR=1", "--pref", "CUR_STAR=4", "--pref", "OrvoCoin=100",
                 "--pref", "HEXA_BLOCK_RECORD=" + FullBoardBut1()},
                false);
-    g.Send("click TargetWnd\nwait 500\n");
-    g.DragPieceTo(g.Cell(1));
+    g.FillTheLastCell();
     g.Send("wait 2500\n");
     ASSERT_TRUE(g.Showing("ExpWnd"));
     g.Send("wait 4000\n");
