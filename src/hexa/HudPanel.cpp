@@ -15,8 +15,27 @@
 
 namespace game {
 
+namespace {
+
+const HudPanel* gLivePanel = nullptr;
+uint32_t gLiveSerial = 0;
+uint32_t gNextSerial = 0;
+
+}  // namespace
+
+bool HudPanel::StillLive(const HudPanel* panel, uint32_t serial) {
+    return panel == gLivePanel && serial == gLiveSerial;
+}
+
+HudPanel::~HudPanel() {
+    if (gLivePanel == this) gLivePanel = nullptr;
+}
+
 HudPanel::HudPanel(gui::GComponent* view, WindowBase& window, PieceTray& tray, std::function<void()> restart)
     : view_(view), window_(window), tray_(tray), restart_(std::move(restart)) {
+    serial_ = ++gNextSerial;
+    gLivePanel = this;
+    gLiveSerial = serial_;
     themeRed_ = PlayerPrefsMgr::GetInt("_ThemeRed", 0) == 0;
     if (!view) return;
     auto on = [this](std::string_view name, std::function<void()> f) {
@@ -177,13 +196,12 @@ void HudPanel::StarFlight(Vector2 point) {
         const gui::Vec2 c = star->RootCenter();
         to = {c.x, c.y};
     }
-    UiRef<gui::GComponent> view = view_;
     MsgSender::PlayLoopBeizer(
         point, to,
-        [this, view] {
+        [this, serial = serial_] {
             MsgSender::PlayClipSound("Hexa-获得星星1");
             HexaRunState::AddStar();
-            if (view) RefreshScore(0);
+            if (StillLive(this, serial) && view_) RefreshScore(0);
         },
         star, 1.6f, "ui://Game/daoju_xx", 0, 150);
 }
@@ -198,12 +216,11 @@ void HudPanel::LuckyFlight(Vector2 point) {
         const gui::Vec2 c = target->RootCenter();
         to = {c.x, c.y};
     }
-    UiRef<gui::GComponent> view = view_;
     MsgSender::PlayLoopBeizer(
         point, to,
-        [this, view] {
+        [this, serial = serial_] {
             MsgSender::PlayClipSound("Hexa-获得星星1");
-            if (!view) return;
+            if (!StillLive(this, serial) || !view_) return;
             ++lucky_;
             RefreshLucky();
         },

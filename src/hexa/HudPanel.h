@@ -1,6 +1,7 @@
 #pragma once
 // The play screen's heads-up controls: pause, restart, the delete tool, level, free coins or the
 // lucky spin, the online gift, the theme button, and the three score bars.
+#include <cstdint>
 #include <functional>
 
 #include "core/Vector2.h"
@@ -15,6 +16,9 @@ class WindowBase;
 class HudPanel {
   public:
     HudPanel(gui::GComponent* view, WindowBase& window, PieceTray& tray, std::function<void()> restart);
+    ~HudPanel();
+    HudPanel(const HudPanel&) = delete;
+    HudPanel& operator=(const HudPanel&) = delete;
 
     void RefreshAll();
     void RefreshScore(float tweenSec = 0.3f);
@@ -33,6 +37,9 @@ class HudPanel {
     void SetBar(std::string_view name, int value, float tweenSec);
     void Lucky();
     void LookAd();
+    // The panel a flight's landing may still reach: the live one, and only the one it started from.
+    // A flight's callback carries (panel, serial) by value, which keeps it off the heap.
+    static bool StillLive(const HudPanel* panel, uint32_t serial);
 
     UiRef<gui::GComponent> view_;
     WindowBase& window_;
@@ -42,6 +49,7 @@ class HudPanel {
     bool themeRed_ = false;
     bool deleteStepUsed_ = false;
     int elapsed_ = 0;
+    uint32_t serial_ = 0;
 };
 
 }  // namespace game
