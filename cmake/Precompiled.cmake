@@ -54,3 +54,21 @@ function(mergeduo_pch target)
   endif()
   target_precompile_headers(${target} REUSE_FROM ${owner})
 endfunction()
+
+# Unity builds: the targets below compile their sources a few at a time as one file, so the headers'
+# templates (nlohmann/json's parser, GoogleTest's, the message classes') are instantiated and the
+# precompiled header is loaded once per batch instead of once per file. In these targets a name in a
+# file's anonymous namespace (or a static one) must not be declared again in another file of the same
+# folder; a clash shows as a redefinition in build/.../Unity/unity_N_cxx.cxx. The other targets keep
+# such names per file (they repeat some today).
+option(MERGEDUO_UNITY "Compile the listed libraries and test programs in batches of files" ON)
+set(MERGEDUO_UNITY_BATCH 8 CACHE STRING "Files per unity batch")
+set(MERGEDUO_UNITY_TARGETS
+  mergeduo_core mergeduo_ui mergeduo_hexa mergeduo_dice mergeduo_economy mergeduo_services mergeduo_effects
+  mergeduo_ranking test_platform test_data test_ui_window test_ui_menu test_ui_settings test_ui_widgets
+  test_ui_moregame test_effects test_ranking test_hexa test_economy test_dice test_services test_app)
+function(mergeduo_unity target)
+  if(MERGEDUO_UNITY AND target IN_LIST MERGEDUO_UNITY_TARGETS)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${MERGEDUO_UNITY_BATCH})
+  endif()
+endfunction()
