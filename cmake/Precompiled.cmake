@@ -15,7 +15,11 @@ set(MERGEDUO_PCH_TEST_HEADERS <gtest/gtest.h> <gmock/gmock.h>)
 # The flags a test program is compiled with beyond the tree's own (the test PCH needs the same).
 function(mergeduo_test_flags target)
   # Tests are compiled for build speed, not run speed: the code they test keeps the tree's flags.
-  if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+  # In the sanitized tree that is -O0 (optimising the instrumented test bodies at -O1 costs half as
+  # much again, and -O0 is where the sanitizers check the most).
+  if(MERGEDUO_SANITIZE)
+    target_compile_options(${target} PRIVATE -O0)
+  elseif(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
     target_compile_options(${target} PRIVATE -O1 -g1)
   endif()
 endfunction()
