@@ -50,13 +50,8 @@ std::string MakeIcon() {
         SDL_Rect row{0, y, 512, 1};
         SDL_FillRect(s, &row, SDL_MapRGBA(s->format, y & 0xFF, (y * 7) & 0xFF, (y * 13) & 0xFF, 0xFF));
     }
-    const auto file =
-        std::filesystem::temp_directory_path() / ("mergeduo-webbench-" + std::to_string(getpid()) + ".png");
-    IMG_SavePNG(s, file.c_str());
+    std::string bytes = game::DownloadJson::EncodePng(s);
     SDL_FreeSurface(s);
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(file);
     return bytes;
 }
 

@@ -3,8 +3,6 @@
 // and its report; bad answers, a stalled server and a quit in the middle of it.
 #include <httplib.h>
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -16,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "ui/moregame/DownloadJson.h"
 
 using testing_support::FreshDir;
 using testing_support::GameProcess;
@@ -25,16 +24,7 @@ using nlohmann::json;
 namespace {
 
 std::string Png(int w, int h, uint32_t rgb) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF));
-    const auto file =
-        std::filesystem::temp_directory_path() / ("mergeduo-promo-" + std::to_string(getpid()) + ".png");
-    IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(file);
-    return bytes;
+    return game::DownloadJson::SolidPng(w, h, rgb);
 }
 
 std::string Fixture(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "ui/moregame/DownloadJson.h"
 
 #include <SDL_image.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -58,6 +59,29 @@ bool DownloadJson::PngSize(std::string_view bytes, int& width, int& height) {
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;
+}
+
+std::string DownloadJson::EncodePng(SDL_Surface* surface) {
+    static int serial = 0;
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("mergeduo-png-" + std::to_string(getpid()) + "-" + std::to_string(++serial) + ".png");
+    std::string bytes;
+    if (surface && IMG_SavePNG(surface, file.c_str()) == 0) {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    return bytes;
+}
+
+std::string DownloadJson::SolidPng(int w, int h, uint32_t rgb) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return {};
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF, 0xFF));
+    std::string bytes = EncodePng(s);
+    SDL_FreeSurface(s);
+    return bytes;
 }
 
 bool DownloadJson::IsPlainFileName(std::string_view name) {

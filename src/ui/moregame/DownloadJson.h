@@ -3,12 +3,15 @@
 // data folder, and icons. Icons are PNG only, checked at the header (at most 512 x 512) before they
 // are decoded, and written as a fresh encoding renamed into place, so a bad download never leaves
 // half a file under the icon's name.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 
 #include "gui/Gui.h"
 #include "platform/WebClient.h"
+
+struct SDL_Surface;
 
 namespace game {
 
@@ -40,6 +43,10 @@ class DownloadJson {
     static bool SaveIcon(std::string_view bytes, const std::string& file);
     // The same without the log line: why nothing was written, or "" when the icon is in place.
     static std::string StoreIcon(std::string_view bytes, const std::string& file);
+    // A surface as PNG bytes ("" on failure), for icons made by tests and benchmarks.
+    static std::string EncodePng(SDL_Surface* surface);
+    // A w x h PNG of one colour (0xRRGGBB).
+    static std::string SolidPng(int w, int h, uint32_t rgb);
     // A name for the data folder: letters, digits, ".", "_" and "-", not starting with ".".
     static bool IsPlainFileName(std::string_view name);
 };

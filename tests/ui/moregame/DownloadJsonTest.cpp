@@ -20,16 +20,7 @@ using namespace std::chrono_literals;
 
 // A real PNG of w x h from SDL.
 std::string Png(int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0x4D, 0x9D, 0xE0, 0xFF));
-    const auto file =
-        std::filesystem::temp_directory_path() / ("mergeduo-png-" + std::to_string(getpid()) + ".png");
-    IMG_SavePNG(s, file.c_str());
-    SDL_FreeSurface(s);
-    std::ifstream in(file, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    std::filesystem::remove(file);
-    return bytes;
+    return DownloadJson::SolidPng(w, h, 0x4D9DE0);
 }
 
 class DownloadJsonTest : public ::testing::Test {
