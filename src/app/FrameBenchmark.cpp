@@ -10,16 +10,20 @@
 #include "core/Core.h"
 #include "gui/Gui.h"
 #include "platform/Platform.h"
+#include "ui/WindowManager.h"
 #include "ui/widgets/ButtonFlash.h"
+#include "ui/window/WindowBase.h"
 
 namespace app {
 namespace {
 
-constexpr int kSettleFrames = 240;    // splash, then the menu's entrance
+constexpr int kSettleFrames = 240;    // splash, then the menu's entrance and what it offers
+constexpr int kCloseFrames = 60;      // the offers closing again
 constexpr int kBaselineFrames = 180;  // 3 s each
 constexpr int kMenuFrames = 600;      // 10 s of menu: three sweeps of the start button
 constexpr int kTransitionCycles = 4;
-constexpr int kTransitionHold = 45;  // frames between opening and closing the settings window
+constexpr int kTransitionHold = 45;    // frames between opening and closing the settings window
+constexpr int kTransitionFrames = 20;  // measured of them: the window's animation
 
 double CpuSeconds() {
     timespec ts{};
@@ -70,8 +74,15 @@ struct FrameCost {
     double damaged = 0;
 };
 
+// The ways a frame reaches the window, compared in one run.
+enum class Mode { Full, Canvas, InPlace };
+constexpr int kModes = 3;
+
 FrameCost RunOneFrame(bool retained) {
     auto& app = platform::App::Instance();
+    // The run is longer than the idle notice's half minute; its hint would make each mode measure a
+    // different screen.
+    if (game::WindowManager::Instance) game::WindowManager::Instance->ResetIdle();
     const int64_t p0 = app.FramesPresented();
     const double c0 = CpuSeconds();
     app.RunFrame();
@@ -89,15 +100,31 @@ FrameCost RunOneFrame(bool retained) {
     return cost;
 }
 
-void UseRetainedCanvas(bool retained) {
+void UseMode(Mode mode) {
     auto& app = platform::App::Instance();
-    if (retained) {
-        app.SetComposeCallback([](SDL_Renderer* r, int w, int h, bool repaintAll) {
-            return gui::Automation::ComposeFrame(r, w, h, repaintAll);
-        });
-    } else {
+    if (mode == Mode::Full) {
         app.SetComposeCallback(nullptr);  // clear, draw everything, present: every frame
+        return;
     }
+    // Canvas: every change goes through the canvas texture, as on a window that loses its frame. The
+    // first frame of a mode is drawn whole: the frames before it did not keep the canvas's lists.
+    const bool inPlace = mode == Mode::InPlace;
+    app.SetComposeCallback(
+        [inPlace, first = true](SDL_Renderer* r, int w, int h, bool repaintAll, bool windowKept) mutable {
+            const bool all = repaintAll || first;
+            first = false;
+            return gui::Automation::ComposeFrame(r, w, h, all, windowKept && inPlace && !all);
+        });
+}
+
+// Whatever the menu offered on opening (the daily reward, a review prompt) is closed: the scenarios
+// measure the menu itself.
+void CloseOffers() {
+    auto* windows = game::WindowManager::Instance;
+    if (!windows) return;
+    const std::vector<game::WindowBase*> open = windows->Windows();
+    for (game::WindowBase* w : open)
+        if (w->IsShowing() && w->WndName() != "MenuWnd") w->Close();
 }
 
 double Baseline(SDL_Renderer* sdl, SDL_Texture* copy, int w, int h) {
@@ -134,6 +161,8 @@ int RunFrameBenchmark() {
         return 1;
     }
     for (int i = 0; i < kSettleFrames; ++i) app.RunFrame();
+    CloseOffers();
+    for (int i = 0; i < kCloseFrames; ++i) app.RunFrame();
     int w = 0, h = 0;
     app.PixelSize(w, h);
     SDL_RendererInfo info{};
@@ -153,16 +182,20 @@ int RunFrameBenchmark() {
         SDL_DestroyTexture(full);
     }
 
-    Tally rest[2], sweep[2], transition[2];
-    double wall[2] = {0, 0};
-    for (int mode = 0; mode < 2; ++mode) {
-        const bool retained = mode == 1;
-        UseRetainedCanvas(retained);
+    Tally rest[kModes], sweep[kModes], transition[kModes];
+    double wall[kModes] = {0, 0, 0};
+    int inPlaceFrames = 0;
+    for (int mode = 0; mode < kModes; ++mode) {
+        const bool retained = Mode(mode) != Mode::Full;
+        UseMode(Mode(mode));
         const double w0 = WallSeconds();
         for (int i = 0; i < kMenuFrames; ++i) {
             const bool sweeping = Sweeping();
             const FrameCost c = RunOneFrame(retained);
             (sweeping ? sweep[mode] : rest[mode]).Add(c.cpu, c.presented, c.damaged);
+            if (retained && c.presented > 0 &&
+                gui::Automation::LastCompose().path == gui::RetainedCanvas::Path::InPlace)
+                ++inPlaceFrames;
         }
         wall[mode] = WallSeconds() - w0;
         for (int cycle = 0; cycle < kTransitionCycles; ++cycle) {
@@ -173,14 +206,15 @@ int RunFrameBenchmark() {
                     app.InjectInput(platform::InputEvent{platform::InputEvent::Kind::Back});
                 }
                 for (int i = 0; i < kTransitionHold; ++i) {
-                    const bool moving = gui::Transition::playingCount() > 0 || i == 0;
+                    // The same frames in every mode: the window's show or hide animation.
+                    const bool moving = i < kTransitionFrames;
                     const FrameCost c = RunOneFrame(retained);
                     if (moving) transition[mode].Add(c.cpu, c.presented, c.damaged);
                 }
             }
         }
     }
-    UseRetainedCanvas(true);
+    UseMode(Mode::InPlace);
 
     std::printf("bench frame: renderer %s, canvas %dx%d px, %d Hz\n", info.name, w, h,
                 platform::Time::ScreenRefreshRate());
@@ -189,18 +223,25 @@ int RunFrameBenchmark() {
         clearPresent, fullCopy);
     std::printf("%-22s %-9s %6s %9s %10s %12s\n", "scenario", "mode", "frames", "presented", "damaged",
                 "cpu ms/frame");
-    const char* modes[2] = {"full", "retained"};
-    for (int mode = 0; mode < 2; ++mode) PrintRow("menu at rest", modes[mode], rest[mode]);
-    for (int mode = 0; mode < 2; ++mode) PrintRow("menu, button sweep", modes[mode], sweep[mode]);
-    for (int mode = 0; mode < 2; ++mode) PrintRow("full-screen transition", modes[mode], transition[mode]);
-    for (int mode = 0; mode < 2; ++mode) {
+    const char* modes[kModes] = {"full", "canvas", "in-place"};
+    for (int mode = 0; mode < kModes; ++mode) PrintRow("menu at rest", modes[mode], rest[mode]);
+    for (int mode = 0; mode < kModes; ++mode) PrintRow("menu, button sweep", modes[mode], sweep[mode]);
+    for (int mode = 0; mode < kModes; ++mode)
+        PrintRow("full-screen transition", modes[mode], transition[mode]);
+    for (int mode = 0; mode < kModes; ++mode) {
         const double cpu = rest[mode].cpu + sweep[mode].cpu;
         std::printf("menu, %d frames (%.1f s) %s: %.2f s process CPU\n", kMenuFrames, wall[mode], modes[mode],
                     cpu);
     }
-    const bool restOk = rest[1].CpuMs() <= clearPresent;
-    const bool sweepOk = sweep[1].CpuMs() <= fullCopy;
-    const bool transitionOk = transition[1].CpuMs() <= transition[0].CpuMs() * 1.1;
+    if (inPlaceFrames == 0)
+        std::printf(
+            "this window does not keep its frame between presents: in-place frames went through the "
+            "canvas\n");
+    // The goals hold for what the game uses: in place where the window keeps its frame.
+    const int used = int(Mode::InPlace);
+    const bool restOk = rest[used].CpuMs() <= clearPresent;
+    const bool sweepOk = sweep[used].CpuMs() <= fullCopy;
+    const bool transitionOk = transition[used].CpuMs() <= transition[0].CpuMs() * 1.1;
     std::printf(
         "goals: at rest <= clear+present: %s; sweep <= one full-screen copy: %s; transition no worse "
         "than a full repaint: %s\n",

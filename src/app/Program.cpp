@@ -166,6 +166,8 @@ int RunProgram(int argc, char** argv) {
                 .string();
         std::filesystem::remove_all(benchOptions.dataDir);
         benchOptions.prefs.push_back(PrefOption{"AutoFirst", 1});
+        // No full-screen ad comes over the menu halfway through: every mode measures the same screens.
+        benchOptions.prefs.push_back(PrefOption{"AdShowFailRate", 100});
     }
     if (o.bench == "web") {
         // The whole game, headless and paced in real time, against the benchmark's own local server.
@@ -266,8 +268,8 @@ int RunGameWith(const Options& o) {
         gui::Automation::HandleInput(e);
     });
     app.SetDrawCallback([](SDL_Renderer* r, int w, int h) { gui::Automation::DrawFrame(r, w, h); });
-    app.SetComposeCallback([](SDL_Renderer* r, int w, int h, bool repaintAll) {
-        return gui::Automation::ComposeFrame(r, w, h, repaintAll);
+    app.SetComposeCallback([](SDL_Renderer* r, int w, int h, bool repaintAll, bool windowKept) {
+        return gui::Automation::ComposeFrame(r, w, h, repaintAll, windowKept);
     });
     gui::Audio::Instance().Init(app.Headless());
 

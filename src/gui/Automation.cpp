@@ -92,11 +92,11 @@ void DrawFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight) {
     f->drawCalls = f->renderer->drawCalls();
 }
 
-bool ComposeFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight, bool repaintAll) {
+bool ComposeFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight, bool repaintAll, bool windowKept) {
     FrameState* f = Record(sdl, pixelWidth, pixelHeight);
     if (!f) return false;
     if (!f->canvas) f->canvas = std::make_unique<RetainedCanvas>(sdl);
-    const bool presented = f->canvas->Compose(*f->renderer, repaintAll).presented;
+    const bool presented = f->canvas->Compose(*f->renderer, repaintAll, windowKept).presented;
     f->drawCalls = f->renderer->drawCalls();
     return presented;
 }

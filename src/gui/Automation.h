@@ -27,8 +27,10 @@ void UpdateFrame(float dtSec);
 void DrawFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight);
 // The window's frame through the retained canvas: only what changed since the frame the window shows
 // is repainted, and nothing at all when nothing changed. True when there is a new frame to present.
-// repaintAll: the window lost its content (first frame, resize, expose).
-bool ComposeFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight, bool repaintAll);
+// repaintAll: the window lost its content (first frame, resize, expose). windowKept: the window's
+// target still holds the frame presented last, so the change is repainted on it in place.
+bool ComposeFrame(SDL_Renderer* sdl, int pixelWidth, int pixelHeight, bool repaintAll,
+                  bool windowKept = false);
 // Draws the frame recorded last (by DrawFrame or ComposeFrame) whole into the renderer's current
 // target, which must be the size it was recorded for: the full repaint a composed frame must equal.
 void RepaintLastFrame(SDL_Renderer* sdl);

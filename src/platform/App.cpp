@@ -188,7 +188,7 @@ void App::SetDrawCallback(std::function<void(SDL_Renderer*, int, int)> draw) {
     s_->draw = std::move(draw);
 }
 
-void App::SetComposeCallback(std::function<bool(SDL_Renderer*, int, int, bool)> compose) {
+void App::SetComposeCallback(std::function<bool(SDL_Renderer*, int, int, bool, bool)> compose) {
     s_->compose = std::move(compose);
 }
 

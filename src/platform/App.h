@@ -56,8 +56,10 @@ class App {
     // The window's frames, when set, come from this instead of the draw callback: it draws only what
     // changed and returns false when nothing did, and the window then is not presented that frame (the
     // loop still keeps its pace). repaintAll: the window lost its content (first frame, resize, expose).
+    // windowKept: the window still holds the frame presented last (its back buffer survives).
     void SetComposeCallback(
-        std::function<bool(SDL_Renderer*, int pixelWidth, int pixelHeight, bool repaintAll)> compose);
+        std::function<bool(SDL_Renderer*, int pixelWidth, int pixelHeight, bool repaintAll, bool windowKept)>
+            compose);
     // Frames the window has presented since Start (0 headless).
     int64_t FramesPresented() const;
     // Renders one frame at 720x1280 offscreen and saves it as PNG; false + log on failure. Headless draws

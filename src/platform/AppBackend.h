@@ -13,7 +13,10 @@ namespace platform {
 
 using DrawCallback = std::function<void(SDL_Renderer*, int pixelWidth, int pixelHeight)>;
 // Draws what changed in the window's frame; false when nothing did (nothing drawn, nothing to present).
-using ComposeCallback = std::function<bool(SDL_Renderer*, int pixelWidth, int pixelHeight, bool repaintAll)>;
+// repaintAll: the window lost its content. windowKept: the window's target still holds the frame
+// presented last (its back buffer survives a present), so only what changed needs drawing on it.
+using ComposeCallback =
+    std::function<bool(SDL_Renderer*, int pixelWidth, int pixelHeight, bool repaintAll, bool windowKept)>;
 
 class AppBackend {
   public:

@@ -166,6 +166,7 @@ void SdlBackend::ToggleFullScreen() {
     }
     placement_.fullScreen = full;
     UpdateCanvasRect();
+    LostContent(true);
 }
 
 void SdlBackend::RememberWindowedRect() {
@@ -247,16 +248,18 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                     case SDL_WINDOWEVENT_RESIZED:
                         UpdateCanvasRect();
                         RememberWindowedRect();
-                        repaintAll_ = true;
+                        LostContent(true);
                         break;
                     case SDL_WINDOWEVENT_MOVED:
                         RememberWindowedRect();
                         break;
                     case SDL_WINDOWEVENT_EXPOSED:
+                        LostContent(false);
+                        break;
                     case SDL_WINDOWEVENT_SHOWN:
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
-                        repaintAll_ = true;
+                        LostContent(true);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: {
                         InputEvent focus{InputEvent::Kind::Focus};
@@ -282,7 +285,7 @@ void SdlBackend::PollEvents(std::vector<InputEvent>& out) {
                 break;
             case SDL_RENDER_TARGETS_RESET:
             case SDL_RENDER_DEVICE_RESET:
-                repaintAll_ = true;
+                LostContent(true);
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
@@ -364,8 +367,19 @@ void SdlBackend::Draw(const DrawCallback& draw, const ComposeCallback& compose) 
     // The canvas is drawn inside its letterbox; the callback sees a 0,0-based area of PixelSize.
     SDL_RenderSetViewport(renderer_, &canvas_);
     presented_ = true;
+    if (compose && probePending_) {
+        probePending_ = false;
+        const bool keeps = ProbeKeepsContent();
+        if (keeps != keepsContent_)
+            Log::Info(keeps ? "The window keeps its frame between presents: changes are drawn in place"
+                            : "The window does not keep its frame between presents: changes go through a "
+                              "canvas texture");
+        keepsContent_ = keeps;
+        repaintAll_ = true;  // the probe drew over the window
+        SDL_RenderSetViewport(renderer_, &canvas_);
+    }
     if (compose) {
-        presented_ = compose(renderer_, canvas_.w, canvas_.h, repaintAll_);
+        presented_ = compose(renderer_, canvas_.w, canvas_.h, repaintAll_, keepsContent_ && !repaintAll_);
     } else if (draw) {
         draw(renderer_, canvas_.w, canvas_.h);
     }
@@ -374,6 +388,37 @@ void SdlBackend::Draw(const DrawCallback& draw, const ComposeCallback& compose) 
     SDL_RenderPresent(renderer_);
     repaintAll_ = false;
     ++framesPresented_;
+}
+
+void SdlBackend::LostContent(bool buffersChanged) {
+    repaintAll_ = true;
+    if (buffersChanged) probePending_ = true;
+}
+
+bool SdlBackend::ProbeKeepsContent() {
+    // Each of four presents has its own colour; the frame presented last must still be on the target
+    // after its present. A chain of two to four buffers shows an earlier colour there, an undefined
+    // buffer anything. The colours are a step apart from the canvas's backdrop, so nothing flashes.
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow < 2 || oh < 2) return false;
+    const SDL_Rect spots[3] = {{0, 0, 1, 1}, {ow / 2, oh / 2, 1, 1}, {ow - 1, oh - 1, 1, 1}};
+    bool keeps = true;
+    for (Uint8 step = 0; step < 4 && keeps; ++step) {
+        const Uint8 blue = static_cast<Uint8>(0x4A + step);
+        SDL_SetRenderDrawColor(renderer_, 0x2B, 0x2F, blue, 255);
+        SDL_RenderClear(renderer_);
+        SDL_RenderPresent(renderer_);
+        for (const SDL_Rect& spot : spots) {
+            Uint32 pixel = 0;
+            keeps = keeps &&
+                    SDL_RenderReadPixels(renderer_, &spot, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 &&
+                    (pixel & 0xFFFFFFu) == (0x2B2F00u | blue);
+        }
+    }
+    return keeps;
 }
 
 void SdlBackend::FillLetterbox() {

@@ -41,6 +41,12 @@ class SdlBackend : public AppBackend {
     void RememberWindowedRect();
     // Black bars around the letterboxed canvas (the canvas itself is drawn by the frame).
     void FillLetterbox();
+    // Whether the window's target still holds a frame after it is presented (a back buffer that
+    // survives), tried with a few presents of colours a step apart from the backdrop.
+    bool ProbeKeepsContent();
+    // The window lost its content; after a size, mode or device change, its buffers may work
+    // differently too.
+    void LostContent(bool buffersChanged);
     // Vsync that returns at once is not pacing: fall back to the frame deadline.
     void CheckVsyncPaces(Uint64 now);
     // Window point or normalised touch position -> design canvas.
@@ -67,6 +73,8 @@ class SdlBackend : public AppBackend {
     Uint64 nextDeadline_ = 0;    // frame pacing when vsync does not do it (or nothing was presented)
     bool presented_ = false;     // this frame went to the screen (and so waited for vsync)
     bool repaintAll_ = true;     // the window's content is lost: first frame, resize, expose
+    bool probePending_ = true;   // keepsContent_ is to be found out before the next composed frame
+    bool keepsContent_ = false;  // the last probe found the presented frame still on the target
     int64_t framesPresented_ = 0;
     Uint64 vsyncCheckStart_ = 0;  // start of a run of presented frames
     int vsyncCheckFrames_ = 0;

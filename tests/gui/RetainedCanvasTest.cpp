@@ -17,10 +17,12 @@ using Automation::UpdateFrame;
 using test::ToolkitTest;
 constexpr int kW = 720, kH = 1280;
 
-// A software "window" (a memory surface) and a second target for reference frames drawn whole.
+// A software "window" (a memory surface) and a second target for reference frames drawn whole. A
+// window that keeps its frame shows the surface; one that does not shows what was presented last,
+// and its surface is scribbled over after every present, as an undefined back buffer would be.
 class RetainedWindow {
   public:
-    RetainedWindow() {
+    explicit RetainedWindow(bool kept) : kept_(kept) {
         surface_ = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
         sdl_ = SDL_CreateSoftwareRenderer(surface_);
         reference_ = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, kW, kH);
@@ -32,14 +34,24 @@ class RetainedWindow {
         SDL_FreeSurface(surface_);
     }
     const RetainedCanvas::Report& Compose(bool repaintAll = false) {
-        Automation::ComposeFrame(sdl_, kW, kH, repaintAll);
+        Automation::ComposeFrame(sdl_, kW, kH, repaintAll, kept_ && !repaintAll);
         const RetainedCanvas::Report& r = Automation::LastCompose();
-        if (r.path == RetainedCanvas::Path::Canvas) ++canvasFrames;
+        if (r.path == partial()) ++partialFrames;
+        if (!kept_ && r.presented) {
+            shown_ = Read(nullptr);
+            SDL_SetRenderTarget(sdl_, nullptr);
+            SDL_SetRenderDrawColor(sdl_, 255, 0, 255, 255);
+            SDL_RenderClear(sdl_);
+        }
         return r;
+    }
+    // How a small change reaches this window.
+    RetainedCanvas::Path partial() const {
+        return kept_ ? RetainedCanvas::Path::InPlace : RetainedCanvas::Path::Canvas;
     }
     // An empty string when the window shows exactly what a full repaint draws; else the first difference.
     std::string DiffFromFullRepaint() {
-        const std::vector<uint32_t> window = Read(nullptr);
+        const std::vector<uint32_t> window = kept_ ? Read(nullptr) : shown_;
         SDL_SetRenderTarget(sdl_, reference_);
         Automation::RepaintLastFrame(sdl_);
         const std::vector<uint32_t> whole = Read(reference_);
@@ -65,7 +77,7 @@ class RetainedWindow {
         }
         ADD_FAILURE() << "the frame never settled";
     }
-    int canvasFrames = 0;  // frames composed through the canvas (partial repaints)
+    int partialFrames = 0;  // frames that repainted only what changed
 
   private:
     std::vector<uint32_t> Read(SDL_Texture* target) {
@@ -77,9 +89,18 @@ class RetainedWindow {
     SDL_Surface* surface_ = nullptr;
     SDL_Renderer* sdl_ = nullptr;
     SDL_Texture* reference_ = nullptr;
+    bool kept_;
+    std::vector<uint32_t> shown_ = std::vector<uint32_t>(size_t(kW) * kH, 0);
 };
 
-class RetainedCanvasTest : public ToolkitTest {};
+// Each test runs on a window that keeps its frame (changes drawn in place) and on one that does
+// not (changes drawn into the canvas texture, which is copied whole).
+class RetainedCanvasTest : public ToolkitTest, public ::testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(Window, RetainedCanvasTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "KeepsFrame" : "LosesFrame");
+                         });
 
 void Descendants(GObject* o, std::vector<GObject*>& out) {
     auto* c = dynamic_cast<GComponent*>(o);
@@ -93,8 +114,8 @@ void Descendants(GObject* o, std::vector<GObject*>& out) {
 // Every component of every shipped package (the windows, their parts, the gallery): drawn, then
 // changed in small ways (a part hidden and shown again, a text edited, two parts swapped), each
 // frame checked against a full repaint.
-TEST_F(RetainedCanvasTest, EveryPackageComponentMatchesAFullRepaint) {
-    RetainedWindow window;
+TEST_P(RetainedCanvasTest, EveryPackageComponentMatchesAFullRepaint) {
+    RetainedWindow window(GetParam());
     std::vector<std::string> folders;
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(MERGEDUO_RES_DIR) / "UI"))
@@ -142,12 +163,12 @@ TEST_F(RetainedCanvasTest, EveryPackageComponentMatchesAFullRepaint) {
         }
     }
     EXPECT_GT(components, 20);
-    EXPECT_GT(window.canvasFrames, components) << "the small changes went through the canvas";
+    EXPECT_GT(window.partialFrames, components) << "the small changes repainted only around them";
 }
 
 // A scene with a running tween, a particle effect, a transition and a text that changes: every
 // frame of two seconds equals its full repaint, whichever way it was composed.
-TEST_F(RetainedCanvasTest, AnimatedFramesMatchFullRepaints) {
+TEST_P(RetainedCanvasTest, AnimatedFramesMatchFullRepaints) {
     constexpr const char* kScene = R"(<package name="Anim">
   <component name="Scene" size="720,1280">
     <graph name="bg" size="720,1280" color="#F4EBDD"/>
@@ -159,7 +180,7 @@ TEST_F(RetainedCanvasTest, AnimatedFramesMatchFullRepaints) {
     </transition>
   </component>
 </package>)";
-    RetainedWindow window;
+    RetainedWindow window(GetParam());
     ASSERT_NE(UIPackage::AddPackageFromText(kScene, "Anim/package.xml", "."), nullptr);
     auto obj = UIPackage::CreateObject("Anim", "Scene");
     ASSERT_NE(obj, nullptr);
@@ -185,17 +206,19 @@ TEST_F(RetainedCanvasTest, AnimatedFramesMatchFullRepaints) {
         UpdateFrame(1.0f / 60);
         const RetainedCanvas::Report& r = window.Compose(frame == 0);
         paths.push_back(r.path);
-        if (r.presented) ASSERT_EQ(window.DiffFromFullRepaint(), "") << "frame " << frame;
+        if (r.presented) {
+            ASSERT_EQ(window.DiffFromFullRepaint(), "") << "frame " << frame;
+        }
     }
-    EXPECT_GT(std::count(paths.begin(), paths.end(), RetainedCanvas::Path::Canvas), 100)
+    EXPECT_GT(std::count(paths.begin(), paths.end(), window.partial()), 100)
         << "the animations are small: most frames repaint only around them";
     UIPackage::RemovePackage("Anim");
 }
 
 // At rest nothing is drawn or presented; any one small change is drawn on the very next frame, and
 // only around it.
-TEST_F(RetainedCanvasTest, RestPresentsNothingAndOnePixelChangesShowNextFrame) {
-    RetainedWindow window;
+TEST_P(RetainedCanvasTest, RestPresentsNothingAndOnePixelChangesShowNextFrame) {
+    RetainedWindow window(GetParam());
     auto* scene = AddTo<GComponent>(GRoot::inst(), "scene", 0, 0, float(kW), float(kH));
     auto* back = AddTo<GGraph>(*scene, "back", 0, 0, float(kW), float(kH));
     back->DrawRect(float(kW), float(kH), Color{250, 240, 220, 255});
@@ -236,7 +259,7 @@ TEST_F(RetainedCanvasTest, RestPresentsNothingAndOnePixelChangesShowNextFrame) {
         UpdateFrame(1.0f / 60);
         const RetainedCanvas::Report r = window.Compose();
         EXPECT_TRUE(r.presented);
-        EXPECT_EQ(r.path, RetainedCanvas::Path::Canvas);
+        EXPECT_EQ(r.path, window.partial());
         EXPECT_GT(r.damagedPixels, 0);
         EXPECT_LT(r.damagedPixels, kW * kH / 10) << "only around the change";
         EXPECT_EQ(window.DiffFromFullRepaint(), "");

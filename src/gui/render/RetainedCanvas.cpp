@@ -184,7 +184,14 @@ void RetainedCanvas::RepaintCanvas(Renderer& frame, const std::vector<SDL_Rect>&
     SDL_RenderSetViewport(sdl_, &viewport);
 }
 
-RetainedCanvas::Report RetainedCanvas::Compose(Renderer& frame, bool repaintAll) {
+void RetainedCanvas::Presented(const std::vector<DrawItem>& items, Report& report) {
+    windowItems_ = items;
+    windowValid_ = true;
+    report.presented = true;
+    last_ = report;
+}
+
+RetainedCanvas::Report RetainedCanvas::Compose(Renderer& frame, bool repaintAll, bool windowKept) {
     Report report;
     const int w = frame.canvasWidth(), h = frame.canvasHeight();
     const std::vector<DrawItem>& items = frame.items();
@@ -198,14 +205,41 @@ RetainedCanvas::Report RetainedCanvas::Compose(Renderer& frame, bool repaintAll)
     }
     const int64_t full = int64_t(w) * h;
     if (repaintAll) canvasValid_ = false;  // a lost window may have lost its render targets too
-    const bool sized = canvas_ && canvasW_ == w && canvasH_ == h;
-    const bool windowKnown = windowValid_ && !repaintAll && sized;
+    const bool windowKnown = windowValid_ && !repaintAll && windowW_ == w && windowH_ == h;
     int64_t windowDamage = full;
     rects_.clear();
     if (windowKnown) {
         windowDamage = Damage(windowItems_, items, w, h, rects_);
     } else {
         rects_.push_back(whole);
+    }
+    windowW_ = w;
+    windowH_ = h;
+
+    if (windowKept) {
+        // The window is its own retained canvas: the texture would only cost a copy.
+        canvas_.reset();
+        canvasValid_ = false;
+        canvasIsWindow_ = false;
+        if (windowDamage == 0) {
+            last_ = report;
+            return report;
+        }
+        report.damagedPixels = int(std::min<int64_t>(windowDamage, INT32_MAX));
+        if (float(windowDamage) <= kLargeDamage * float(full)) {
+            TakeScaledImagesWhole(items, w, h);
+            for (const SDL_Rect& r : rects_) frame.Submit(&r);
+            report.path = Path::InPlace;
+            report.repaintedPixels = int(std::min<int64_t>(TotalArea(rects_), INT32_MAX));
+            report.rects = int(rects_.size());
+        } else {
+            frame.Submit(nullptr);
+            report.path = Path::Straight;
+            report.repaintedPixels = int(full);
+            report.rects = 1;
+        }
+        Presented(items, report);
+        return report;
     }
 
     const bool haveCanvas = EnsureCanvas(w, h);
@@ -254,10 +288,7 @@ RetainedCanvas::Report RetainedCanvas::Compose(Renderer& frame, bool repaintAll)
         report.repaintedPixels = int(full);
         report.rects = 1;
     }
-    windowItems_ = items;
-    windowValid_ = true;
-    report.presented = true;
-    last_ = report;
+    Presented(items, report);
     return report;
 }
 

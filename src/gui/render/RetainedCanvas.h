@@ -5,9 +5,11 @@
 // boxes of items added, removed or changed (in content, drawing path, state, clip or order). Nothing
 // damaged: nothing is drawn and the window is not presented. Small damage: the damaged rectangles
 // (merged to a few) are repainted into a canvas-sized target texture under a clip, and the texture is
-// copied to the window without blending. Large damage: the frame is drawn straight to the window and
-// the canvas catches up later from its own list (on the next small change, or on the first frame at rest).
-// The pixels are the same either way: a repainted rectangle is drawn from the same items, in the same
+// copied to the window without blending. A window that keeps its content between presents (its back
+// buffer survives) needs no copy: the damaged rectangles are repainted on the window itself, under a
+// clip, and the canvas texture is not used at all. Large damage: the frame is drawn straight to the window
+// and the canvas catches up later from its own list (on the next small change, or on the first frame at
+// rest). The pixels are the same either way: a repainted rectangle is drawn from the same items, in the same
 // order, as a full repaint draws it.
 #include <SDL.h>
 
@@ -20,7 +22,9 @@ namespace gui {
 
 class RetainedCanvas {
   public:
-    enum class Path { Unchanged, Canvas, Straight };
+    // Canvas: repainted into the canvas texture, copied whole to the window. InPlace: repainted on a
+    // window that kept the last frame. Straight: the whole frame drawn on the window.
+    enum class Path { Unchanged, Canvas, InPlace, Straight };
     struct Report {
         Path path = Path::Unchanged;
         bool presented = false;   // the window's target holds a new frame to present
@@ -38,8 +42,9 @@ class RetainedCanvas {
     RetainedCanvas& operator=(const RetainedCanvas&) = delete;
 
     // The renderer has recorded a frame (deferred) for the window's current target and viewport.
-    // repaintAll: the window lost its content (first frame, resize, expose).
-    Report Compose(Renderer& frame, bool repaintAll);
+    // repaintAll: the window lost its content (first frame, resize, expose). windowKept: the window's
+    // target still holds the frame presented last (its back buffer survives a present).
+    Report Compose(Renderer& frame, bool repaintAll, bool windowKept = false);
     const Report& last() const { return last_; }
 
     // Damage between two recorded frames as at most kMaxRects rectangles; returns the summed area.
@@ -56,14 +61,17 @@ class RetainedCanvas {
     // Grows the rectangles until none cuts a scaled upright image (software renderer only).
     void TakeScaledImagesWhole(const std::vector<DrawItem>& items, int width, int height);
     void RepaintCanvas(Renderer& frame, const std::vector<SDL_Rect>& rects);
+    // The frame went to the window: it is what the window shows from now on.
+    void Presented(const std::vector<DrawItem>& items, Report& report);
 
     SDL_Renderer* sdl_;
     bool software_ = false;
     TextureRef canvas_;
     int canvasW_ = 0, canvasH_ = 0;
-    bool canvasValid_ = false;     // canvasItems_ describes what the canvas texture holds
-    bool windowValid_ = false;     // windowItems_ describes what the window shows
-    bool canvasIsWindow_ = false;  // both lists are the same frame
+    bool canvasValid_ = false;       // canvasItems_ describes what the canvas texture holds
+    bool windowValid_ = false;       // windowItems_ describes what the window shows
+    int windowW_ = 0, windowH_ = 0;  // the size it was drawn at
+    bool canvasIsWindow_ = false;    // both lists are the same frame
     std::vector<DrawItem> canvasItems_;
     std::vector<DrawItem> windowItems_;
     std::vector<SDL_Rect> rects_;
