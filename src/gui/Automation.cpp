@@ -22,6 +22,7 @@ struct FrameState {
     std::unique_ptr<Renderer> renderer;
     std::unique_ptr<RetainedCanvas> canvas;
     SDL_Renderer* sdl = nullptr;
+    uint64_t textureGeneration = 0;  // the texture cache's, when renderer and canvas were made
     int drawCalls = 0;
 };
 FrameState& Frame() {
@@ -71,13 +72,17 @@ namespace {
 FrameState* Record(SDL_Renderer* sdl, int pixelWidth, int pixelHeight) {
     FrameState& f = Frame();
     if (!sdl) return nullptr;
-    if (sdl != f.sdl || !f.renderer) {
+    TextureCache& cache = TextureCache::Instance();
+    cache.SetRenderer(sdl);
+    // A change of renderer in the cache, even one and back, released the textures the renderer and
+    // the canvas hold (solid fill, shape masks, the canvas itself): both start over.
+    if (sdl != f.sdl || !f.renderer || cache.generation() != f.textureGeneration) {
         f.canvas.reset();
         f.renderer = std::make_unique<Renderer>(sdl);
         f.renderer->SetDeferred(true);
         f.sdl = sdl;
+        f.textureGeneration = cache.generation();
     }
-    TextureCache::Instance().SetRenderer(sdl);
     TextLayout::ResetFrameCounters();
     f.renderer->BeginFrame(Color{0x2B, 0x2F, 0x4A, 255});
     GRoot::inst().DrawAll(*f.renderer, pixelWidth, pixelHeight);

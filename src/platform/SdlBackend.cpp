@@ -404,19 +404,19 @@ bool SdlBackend::ProbeKeepsContent() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     int ow = 0, oh = 0;
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow < 2 || oh < 2) return false;
-    const SDL_Rect spots[3] = {{0, 0, 1, 1}, {ow / 2, oh / 2, 1, 1}, {ow - 1, oh - 1, 1, 1}};
+    // One pixel at the bottom left, the first of the buffer: while the window is being resized the
+    // renderer's output size may already be the new one while the buffer is still the old size, and
+    // a read past its end crashes the software rasteriser.
+    const SDL_Rect spot{0, oh - 1, 1, 1};
     bool keeps = true;
     for (Uint8 step = 0; step < 4 && keeps; ++step) {
         const Uint8 blue = static_cast<Uint8>(0x4A + step);
         SDL_SetRenderDrawColor(renderer_, 0x2B, 0x2F, blue, 255);
         SDL_RenderClear(renderer_);
         SDL_RenderPresent(renderer_);
-        for (const SDL_Rect& spot : spots) {
-            Uint32 pixel = 0;
-            keeps = keeps &&
-                    SDL_RenderReadPixels(renderer_, &spot, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 &&
-                    (pixel & 0xFFFFFFu) == (0x2B2F00u | blue);
-        }
+        Uint32 pixel = 0;
+        keeps = SDL_RenderReadPixels(renderer_, &spot, SDL_PIXELFORMAT_ARGB8888, &pixel, 4) == 0 &&
+                (pixel & 0xFFFFFFu) == (0x2B2F00u | blue);
     }
     return keeps;
 }

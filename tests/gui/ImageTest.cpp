@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <vector>
 
 #include "RenderTestCanvas.h"
 #include "gui/render/ImageSize.h"
@@ -207,6 +208,73 @@ TEST_F(ImageTest, TheCacheKeepsToItsByteBudget) {
     first.reset();  // nobody holds it: it makes room
     EXPECT_TRUE(cache.LoadImage(dir_ / "budget.svg", 256, 254));
     cache.SetByteBudget(TextureCache::kDefaultByteBudget);
+}
+
+// An image without a translucent pixel draws without blending and looks exactly as it does blended:
+// 1:1, scaled, at a fraction of a pixel and rotated. Tinted translucent it blends again; one pixel
+// short of opaque is enough to keep an image blended.
+TEST_F(ImageTest, OpaqueImagesDrawWithoutBlendingAndMatchBlendedPixels) {
+    auto write = [&](const char* name, uint8_t oneAlpha) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 12, 8, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 12; ++x)
+                static_cast<uint32_t*>(s->pixels)[y * s->pitch / 4 + x] =
+                    SDL_MapRGBA(s->format, uint8_t(x * 20), uint8_t(y * 30), uint8_t(255 - x * 9),
+                                x == 3 && y == 3 ? oneAlpha : 255);
+        IMG_SavePNG(s, (dir_ / name).c_str());
+        SDL_FreeSurface(s);
+    };
+    write("opaque.png", 255);
+    write("almost.png", 254);
+    constexpr int kSide = 96;
+    RenderTestCanvas canvas(kSide, kSide);
+    TextureRef image = TextureCache::Instance().LoadImage(dir_ / "opaque.png");
+    TextureRef almost = TextureCache::Instance().LoadImage(dir_ / "almost.png");
+    ASSERT_TRUE(image && almost);
+    EXPECT_TRUE(image->opaque());
+    EXPECT_FALSE(almost->opaque());
+
+    struct Case {
+        const char* name;
+        Affine at;
+        float w, h, alpha;
+        SDL_BlendMode drawnWith;
+    };
+    const Case cases[] = {
+        {"1:1", Affine::Translate(10, 10), 12, 8, 1, SDL_BLENDMODE_NONE},
+        {"scaled", Affine::Translate(4, 6), 60, 40, 1, SDL_BLENDMODE_NONE},
+        {"fraction of a pixel", Affine::Translate(10.4f, 20.6f), 37.3f, 23.5f, 1, SDL_BLENDMODE_NONE},
+        {"rotated", Affine::Translate(48, 12) * Affine::Rotate(0.5f), 40, 30, 1, SDL_BLENDMODE_NONE},
+        {"translucent", Affine::Translate(10, 10), 50, 50, 0.5f, SDL_BLENDMODE_BLEND},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto draw = [&](bool asOpaque, SDL_BlendMode& blend) {
+            image->SetOpaque(asOpaque);
+            Renderer r(canvas.sdl());
+            r.BeginFrame(Color{30, 40, 50, 255});
+            for (int band = 0; band < kSide; band += 16)  // something to blend over
+                r.FillRect(Affine::Translate(float(band), 0), 8, kSide, Color{240, 200, 90, 255}, 1);
+            r.DrawTexture(image, Rect{}, c.at, c.w, c.h, Color{}, c.alpha);
+            blend = r.items().back().blend;
+            r.EndFrame();
+            std::vector<uint32_t> px;
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = 0; x < kSide; ++x) {
+                    const Color p = canvas.Pixel(x, y);
+                    px.push_back(uint32_t(p.r) << 16 | uint32_t(p.g) << 8 | p.b);
+                }
+            }
+            return px;
+        };
+        SDL_BlendMode plain = SDL_BLENDMODE_BLEND, blended = SDL_BLENDMODE_NONE;
+        const std::vector<uint32_t> withoutBlending = draw(true, plain);
+        const std::vector<uint32_t> withBlending = draw(false, blended);
+        EXPECT_EQ(plain, c.drawnWith);
+        EXPECT_EQ(blended, SDL_BLENDMODE_BLEND);
+        EXPECT_EQ(withoutBlending, withBlending);
+    }
+    image->SetOpaque(true);
 }
 
 }  // namespace

@@ -45,13 +45,16 @@ class RetainedWindow {
         }
         return r;
     }
+    SDL_Renderer* sdl() const { return sdl_; }
+    // What the window shows.
+    std::vector<uint32_t> Shown() { return kept_ ? Read(nullptr) : shown_; }
     // How a small change reaches this window.
     RetainedCanvas::Path partial() const {
         return kept_ ? RetainedCanvas::Path::InPlace : RetainedCanvas::Path::Canvas;
     }
     // An empty string when the window shows exactly what a full repaint draws; else the first difference.
     std::string DiffFromFullRepaint() {
-        const std::vector<uint32_t> window = kept_ ? Read(nullptr) : shown_;
+        const std::vector<uint32_t> window = Shown();
         SDL_SetRenderTarget(sdl_, reference_);
         Automation::RepaintLastFrame(sdl_);
         const std::vector<uint32_t> whole = Read(reference_);
@@ -268,6 +271,40 @@ TEST_P(RetainedCanvasTest, RestPresentsNothingAndOnePixelChangesShowNextFrame) {
     // A window that lost its content is repainted whole even when nothing changed.
     const RetainedCanvas::Report r = window.Compose(true);
     EXPECT_TRUE(r.presented);
+    EXPECT_EQ(window.DiffFromFullRepaint(), "");
+}
+
+// A change of renderer in the texture cache, even one and back (a screenshot drawn by another
+// renderer), releases the canvas and the renderer's own textures (solid fill, shape masks): the
+// next frame is made anew and shows exactly what the window showed before.
+TEST_P(RetainedCanvasTest, ARendererSwapInTheTextureCacheStartsTheFrameOver) {
+    RetainedWindow window(GetParam());
+    auto* scene = AddTo<GComponent>(GRoot::inst(), "scene", 0, 0, float(kW), float(kH));
+    auto* back = AddTo<GGraph>(*scene, "back", 0, 0, float(kW), float(kH));
+    back->DrawRect(float(kW), float(kH), Color{250, 240, 220, 255});
+    auto* card = AddTo<GGraph>(*scene, "card", 100, 300, 300, 200);
+    card->DrawRect(300, 200, Color{200, 60, 60, 255}, 40);
+    auto* dot = AddTo<GGraph>(*scene, "dot", 450, 700, 120, 120);
+    dot->DrawEllipse(120, 120, Color{60, 160, 90, 200});
+    UpdateFrame(1.0f / 60);
+    window.Compose(true);
+    window.Settle();
+    const std::vector<uint32_t> before = window.Shown();
+
+    SDL_Surface* elsewhere = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* other = SDL_CreateSoftwareRenderer(elsewhere);
+    TextureCache::Instance().SetRenderer(other);
+    TextureCache::Instance().SetRenderer(window.sdl());
+    SDL_DestroyRenderer(other);
+    SDL_FreeSurface(elsewhere);
+
+    UpdateFrame(1.0f / 60);
+    EXPECT_TRUE(window.Compose().presented) << "the frame is drawn anew";
+    window.Settle();
+    const std::vector<uint32_t> after = window.Shown();
+    EXPECT_EQ(std::count_if(before.begin(), before.end(),
+                            [&, i = size_t(0)](uint32_t px) mutable { return px != after[i++]; }),
+              0);
     EXPECT_EQ(window.DiffFromFullRepaint(), "");
 }
 

@@ -148,13 +148,10 @@ SDL_Rect InnerPixels(float x0, float y0, float x1, float y1) {
 
 constexpr int kUnbounded = 1 << 24;
 
-// The texture's own blend mode; an opaque texture (drawn without blending) blends when tinted
-// translucent.
+// An opaque texture draws without blending (a plain store, far cheaper on a software rasteriser)
+// unless it is tinted translucent.
 SDL_BlendMode TextureBlend(const TextureRef& tex, SDL_Color tint) {
-    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
-    SDL_GetTextureBlendMode(tex->sdl(), &blend);
-    if (blend == SDL_BLENDMODE_NONE && tint.a < 255) blend = SDL_BLENDMODE_BLEND;
-    return blend;
+    return tex->opaque() && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
 }
 
 }  // namespace

@@ -21,6 +21,10 @@ class Texture {
     int height() const { return height_; }
     // Unique for the process's lifetime: a texture made later never shares it, even at the same address.
     uint64_t id() const { return id_; }
+    // Every pixel is fully opaque: the renderer draws it without blending unless it is tinted
+    // translucent.
+    bool opaque() const { return opaque_; }
+    void SetOpaque(bool opaque) { opaque_ = opaque; }
 
     static int Live();  // Texture objects alive (leak checks)
     // Destroys the GPU side of every texture made for `owner` (call before destroying that renderer).
@@ -31,6 +35,7 @@ class Texture {
     SDL_Texture* texture_;
     int width_, height_;
     uint64_t id_;
+    bool opaque_ = false;
 };
 
 }  // namespace gui

@@ -16,6 +16,29 @@ namespace {
 int g_liveImages = 0;
 int64_t g_liveImageBytes = 0;  // decoded size of the counted image textures
 
+// Whether every pixel of the surface is fully opaque. Formats other than 24- and 32-bit count as
+// translucent (a palette or colour key may hide transparency).
+bool AllOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (SDL_HasColorKey(surface)) return false;
+    if (f->BytesPerPixel == 3 || (f->BytesPerPixel == 4 && f->Amask == 0)) return true;
+    if (f->BytesPerPixel != 4) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          ptrdiff_t(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
 bool IsSvg(const std::filesystem::path& file) {
     std::string ext = file.extension().string();
     std::transform(ext.begin(), ext.end(), ext.begin(),
@@ -36,6 +59,7 @@ void TextureCache::SetRenderer(SDL_Renderer* sdl) {
     cache_.clear();
     if (sdl_) Texture::ReleaseAllFor(sdl_);
     sdl_ = sdl;
+    ++generation_;
 }
 
 TextureRef TextureCache::FromSurface(SDL_Surface* surface) {
@@ -59,11 +83,13 @@ TextureRef TextureCache::Counted(SDL_Surface* surface) {
     ++g_liveImages;
     const int64_t bytes = int64_t{surface->w} * surface->h * 4;
     g_liveImageBytes += bytes;
-    return TextureRef(new Texture(sdl_, sdlTex, surface->w, surface->h), [bytes](Texture* t) {
+    TextureRef tex(new Texture(sdl_, sdlTex, surface->w, surface->h), [bytes](Texture* t) {
         --g_liveImages;
         g_liveImageBytes -= bytes;
         delete t;
     });
+    tex->SetOpaque(AllOpaque(surface));
+    return tex;
 }
 
 bool TextureCache::Affordable(const std::filesystem::path& file, int w, int h) {

@@ -21,6 +21,9 @@ class TextureCache {
     // Textures are created for this renderer; cached ones are dropped when it changes.
     void SetRenderer(SDL_Renderer* sdl);
     SDL_Renderer* renderer() const { return sdl_; }
+    // Changes with every change of renderer: whatever was drawn with the textures of an earlier
+    // generation (a retained canvas, cached shape masks) must be made again.
+    uint64_t generation() const { return generation_; }
 
     // Decoded images are refused beyond this side (pixels) or beyond the cache's byte budget.
     static constexpr int kMaxImageSide = 4096;
@@ -49,6 +52,7 @@ class TextureCache {
 
     using Key = std::tuple<std::string, int, int>;
     SDL_Renderer* sdl_ = nullptr;
+    uint64_t generation_ = 0;
     int64_t byteBudget_ = kDefaultByteBudget;
     std::map<Key, TextureRef> cache_;
     std::map<std::string, std::pair<int, int>> naturalSizes_;
