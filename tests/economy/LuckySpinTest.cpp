@@ -202,6 +202,48 @@ TEST_F(RotateWndTest, WithoutTheFreeSpinAVideoPaysForOneAndAGrantedSpinCallsBack
     EXPECT_EQ(LuckySpinMgr::SpinsLeftToday(), 4);
 }
 
+TEST_F(RotateWndTest, RewardBoxPaysOnceThePrizeOrTheVideoPrizeAndNeverLosesItOnAClose) {
+    struct Case {
+        const char* how;
+        int prize;
+        bool videoWatched;  // the video is asked first (and fails when false)
+        const char* then;   // what the player does next: claim, close, or nothing
+        int paid;
+    };
+    const Case cases[] = {
+        {"claim", 150, false, "claim", 150},
+        {"video x2", 150, true, "", 300},
+        {"video x3", 50, true, "", 150},
+        {"failed video, claim", 150, false, "claim", 150},
+        {"close button", 115, false, "close", 115},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        const int before = Coins();
+        int calledBack = 0;
+        MsgSender::SendInt2Cb(MsgID::RotateRewardWnd, 1, c.prize, [&] { ++calledBack; });
+        Run(500);
+        SpinBoxWnd* box = mgr.spinBoxWnd();
+        ASSERT_TRUE(box && box->IsShowing());
+        if (std::string_view(c.how).find("video") != std::string_view::npos) {
+            probe.videoSucceeds = c.videoWatched;
+            Click(*box, "_LookAds");
+            Run(3000);
+        }
+        const std::string_view then = c.then;
+        if (then == "claim") Click(*box, "_Claim");
+        if (then == "close") {
+            ASSERT_NE(box->CloseBtn.get(), nullptr);
+            TapCentre(box->CloseBtn.get());
+        }
+        Run(3000);
+        EXPECT_EQ(Coins() - before, c.paid);
+        EXPECT_FALSE(box->IsAlive());
+        EXPECT_EQ(calledBack, 1);
+        probe.videoSucceeds = true;
+    }
+}
+
 TEST_F(LuckySpinTest, RewardBoxOffersTheVideoPrizeAndRefusesAnEmptyPrize) {
     struct Case {
         int prize, videoPrize, factor;

@@ -62,7 +62,19 @@ void SpinBoxWnd::Claim() {
                       });
 }
 
+void SpinBoxWnd::Close() {
+    // The spin is already spent: leaving by the close button or the back key takes the plain
+    // prize rather than losing it.
+    if (!claimed_ && !paying_ && prize_ > 0) {
+        Claim();
+        return;
+    }
+    WindowBase::Close();
+}
+
 bool SpinBoxWnd::OnClose() {
+    // A view that goes before any claim (the app leaving the screen) still pays the prize.
+    if (!claimed_ && !paying_ && prize_ > 0) MsgSender::InCome(prize_);
     claimed_ = true;
     video_ = false;
     paying_ = false;

@@ -1,6 +1,7 @@
 #pragma once
 // The wheel's reward: the prize, or more for a video. Coins fly to the window's coin counter and
-// are paid when they land; the window then closes and calls the opener back.
+// are paid when they land; the window then closes and calls the opener back. Leaving without a
+// claim pays the plain prize: the spin that won it is already spent.
 #include "core/Core.h"
 #include "ui/window/WindowBase.h"
 
@@ -12,6 +13,8 @@ class SpinBoxWnd : public WindowBase {
     std::string WndName() const override { return "BoxWnd"; }
 
     bool OnOpen() override;
+    // Closing before a claim claims the plain prize.
+    void Close() override;
     bool OnClose() override;
     void RefreshTexts() override;
 
