@@ -94,11 +94,13 @@ bool BotMove() {
     return true;
 }
 
-void OpenScratchStore() {
+// The benchmark's settings live in a folder of their own, removed when it ends.
+std::filesystem::path OpenScratchStore() {
     char tmpl[] = "/tmp/mergeduo-hexa-bench-XXXXXX";
     const char* dir = mkdtemp(tmpl);
-    if (!dir) return;
+    if (!dir) return {};
     platform::KeyValueStore::Instance().Open(std::filesystem::path(dir) / "prefs.db");
+    return dir;
 }
 
 struct RunResult {
@@ -274,12 +276,15 @@ int Speed() {
 int RunHexaBenchmark(int runs) {
     platform::Log::SetQuiet(true);
     platform::Random::Seed(20261230);
-    OpenScratchStore();
+    const std::filesystem::path scratch = OpenScratchStore();
     game::HexaSchedule::SetQueued(true);
     game::PlayerPrefsMgr::SetInt("HEXA_GUIDE", 5);
     const int rc = runs > 0 ? Balance(runs) : Speed();
     game::HexaSchedule::Clear();
     game::HexaSchedule::SetQueued(false);
+    platform::KeyValueStore::Instance().Close();
+    std::error_code ignored;
+    if (!scratch.empty()) std::filesystem::remove_all(scratch, ignored);
     return rc;
 }
 
