@@ -20,8 +20,12 @@ MenuTabBar::MenuTabBar(gui::GComponent* view)
         b.button = menu->GetChildAs<gui::GButton>(b.name);
         if (!b.button) continue;
         const MenuTab tab = b.tab;
-        b.button->onClick().Add([this, tab] { OnTabClicked(tab); });
+        b.click = b.button->onClick().Add([this, tab] { OnTabClicked(tab); });
     }
+}
+
+MenuTabBar::~MenuTabBar() {
+    for (TabButton& b : buttons_) b.click.Remove();
 }
 
 MsgID MenuTabBar::MessageOf(MenuTab tab) {

@@ -23,6 +23,8 @@ class MenuTabBar {
     explicit MenuTabBar(gui::GComponent* view);
     MenuTabBar(const MenuTabBar&) = delete;
     MenuTabBar& operator=(const MenuTabBar&) = delete;
+    // Unbinds the buttons: a bar made again for the same view must not leave this one's clicks behind.
+    ~MenuTabBar();
 
     void SetTab(MenuTab tab, std::function<void()> beforeSwitch);
     void OnUpdate(int elapsedMs);
@@ -38,6 +40,7 @@ class MenuTabBar {
         const char* name;
         const char* textKey;
         UiRef<gui::GButton> button;
+        gui::Connection click;
     };
     void OnTabClicked(MenuTab tab);
 
