@@ -5,6 +5,7 @@
 #include "RenderTestCanvas.h"
 #include "gui/text/TextLayout.h"
 #include "gui/text/TextShaper.h"
+#include "gui/widgets/GTextField.h"
 
 namespace gui {
 namespace {
@@ -185,11 +186,21 @@ TEST(TextScripts, EveryLanguageDrawsWithoutMissingGlyphs) {
         EXPECT_TRUE(r.texture) << s;
         EXPECT_GT(r.width, 50) << s;
     }
+    test::LogCapture log;
     const auto& missing = TextLayout::Layout(
         "a\xF4\x8F\xBF\xBD"
         "b",
         Style(), 1);  // a codepoint no font has
     EXPECT_EQ(missing.unresolvedGlyphs, 1);
+    // The log names the text once, however often it is laid out again in other sizes.
+    TextLayout::Layout(
+        "a\xF4\x8F\xBF\xBD"
+        "b",
+        Style(48), 2);
+    EXPECT_EQ(log.Count("missing glyphs: no font draws 1 character(s) of \"a\xF4\x8F\xBF\xBD"
+                        "b\""),
+              1);
+    EXPECT_EQ(log.Count("missing glyphs"), 1);
 }
 
 TEST(TextRender, OutlineAndShadowWidenTheBlockAndDrawInTheirColours) {
@@ -250,4 +261,42 @@ TEST(TextLayoutEdge, EmptyAndMalformedInputIsHarmless) {
 }
 
 }  // namespace
+
+namespace {
+// Scale at which a shrinking field draws its laid-out text inside its box.
+float DrawScale(GTextField& f) {
+    return std::min({1.0f, f.width() / f.textWidth(), f.height() / f.textHeight()});
+}
+}  // namespace
+
+TEST(TextShrink, AFieldOfSeveralLinesWrapsBeforeItShrinks) {
+    const std::string sentence = "Watch a video and get 100 coins for free today!";
+    GTextField lines;
+    lines.SetSize(300, 90);
+    lines.SetFontSize(28);
+    lines.SetAutoSize(AutoSize::Shrink);
+    lines.SetText(sentence);
+    GTextField oneLine;
+    oneLine.SetSize(300, 90);
+    oneLine.SetFontSize(28);
+    oneLine.SetSingleLine(true);
+    oneLine.SetAutoSize(AutoSize::Shrink);
+    oneLine.SetText(sentence);
+    // One line has to shrink to about half; wrapped into lines the text keeps most of its size.
+    EXPECT_LT(DrawScale(oneLine), 0.6f);
+    EXPECT_GT(DrawScale(lines), 0.8f);
+    EXPECT_GT(lines.textHeight(), 1.5f * oneLine.textHeight());
+
+    // A text that fits stays as it is; a box too short for two lines falls back to one shrunk line.
+    GTextField fits;
+    fits.SetSize(300, 90);
+    fits.SetFontSize(28);
+    fits.SetAutoSize(AutoSize::Shrink);
+    fits.SetText("Free");
+    EXPECT_EQ(DrawScale(fits), 1.0f);
+    lines.SetSize(300, 30);
+    EXPECT_NEAR(lines.textHeight(), oneLine.textHeight(), 1.0f);
+    EXPECT_NEAR(DrawScale(lines), DrawScale(oneLine), 0.05f);
+}
+
 }  // namespace gui

@@ -3,12 +3,15 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "gui/render/Texture.h"
 #include "gui/render/TextureCache.h"
 #include "gui/text/TextRasterizer.h"
 #include "gui/text/TextShaper.h"
+#include "platform/Log.h"
 
 namespace gui {
 
@@ -82,6 +85,17 @@ bool SameSingle(const Entry& e, const std::string& text, const TextStyle& style)
            r.style == style;
 }
 
+// Characters no font can draw show as empty boxes; say so once per text, so a missing font or a stray
+// character in a locale file shows up in the log.
+void ReportUnresolved(const Entry& e, int count) {
+    static std::unordered_set<std::string> reported;
+    std::string text;
+    for (const TextRun& r : e.runs) text += r.text;
+    if (!reported.insert(text).second) return;
+    platform::Log::Warn("missing glyphs: no font draws " + std::to_string(count) + " character(s) of \"" +
+                        text + "\"");
+}
+
 // Lays out (and, when `render`, rasterises) the runs into `e`.
 void Build(Entry& e, bool render) {
     State& st = Get();
@@ -91,6 +105,7 @@ void Build(Entry& e, bool render) {
     res.images.clear();
     res.lines = st.shaped.lines;
     res.unresolvedGlyphs = st.shaped.unresolved;
+    if (res.unresolvedGlyphs > 0) ReportUnresolved(e, res.unresolvedGlyphs);
     bool empty = st.shaped.glyphs.empty() && st.shaped.images.empty() && st.shaped.underlines.empty();
     if (st.shaped.lines == 0 || (empty && st.shaped.width <= 0)) {
         res.width = res.height = 0;

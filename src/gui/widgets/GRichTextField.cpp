@@ -146,8 +146,17 @@ const std::vector<TextRun>& GRichTextField::runs() {
     return runs_;
 }
 
+void GRichTextField::MeasureWrapped(float maxWidth, float& width, float& height) {
+    Reparse();
+    for (TextRun& r : runs_) r.style.maxWidth = maxWidth;
+    const TextLayout::Result& r = TextLayout::Layout(runs_, UIContentScaler::scaleFactor());
+    width = r.width;
+    height = r.height;
+}
+
 void GRichTextField::MeasureText(float& width, float& height) {
     Reparse();
+    PrepareShrinkWrap();
     const TextStyle ls = LayoutStyle();
     for (TextRun& r : runs_) r.style.maxWidth = ls.maxWidth;
     const TextLayout::Result& r = TextLayout::Layout(runs_, UIContentScaler::scaleFactor());
@@ -157,6 +166,7 @@ void GRichTextField::MeasureText(float& width, float& height) {
 
 void GRichTextField::Relayout(float contentScale) {
     Reparse();
+    PrepareShrinkWrap();
     const TextStyle ls = LayoutStyle();
     for (TextRun& r : runs_) r.style.maxWidth = ls.maxWidth;
     const TextLayout::Result& r = TextLayout::Layout(runs_, contentScale);

@@ -20,6 +20,7 @@ class GRichTextField : public GTextField {
     void DrawContent(DrawContext& ctx, const Affine& toScreen, float alpha, bool grayed) override;
     void Relayout(float contentScale) override;
     void MeasureText(float& width, float& height) override;
+    void MeasureWrapped(float maxWidth, float& width, float& height) override;
 
   private:
     void Reparse();

@@ -10,6 +10,7 @@ namespace gui {
 void GTextField::MarkChanged() {
     dirty_ = true;
     measured_ = false;
+    shrinkWrap_ = -1;
     ApplyAutoSize();
 }
 
@@ -80,13 +81,42 @@ void GTextField::SetAutoSize(AutoSize autoSize) {
 
 TextStyle GTextField::LayoutStyle() const {
     TextStyle s = style_;
-    s.maxWidth = (s.singleLine || autoSize_ == AutoSize::Both || autoSize_ == AutoSize::Shrink) ? 0 : width();
+    if (autoSize_ == AutoSize::Shrink && !s.singleLine)
+        s.maxWidth = std::max(shrinkWrap_, 0.0f);
+    else
+        s.maxWidth =
+            (s.singleLine || autoSize_ == AutoSize::Both || autoSize_ == AutoSize::Shrink) ? 0 : width();
     return s;
+}
+
+void GTextField::PrepareShrinkWrap() {
+    if (shrinkWrap_ >= 0) return;
+    shrinkWrap_ = 0;
+    if (autoSize_ != AutoSize::Shrink || style_.singleLine || width() <= 0 || height() <= 0) return;
+    // Try ever smaller sizes: at scale s the text wraps at width / s and must fit the box once scaled.
+    float s = 1;
+    for (int step = 0; step < 8; ++step, s *= 0.9f) {
+        float w = 0, h = 0;
+        MeasureWrapped(width() / s, w, h);
+        if (w * s <= width() + 0.5f && h * s <= height() + 0.5f) {
+            shrinkWrap_ = width() / s;
+            return;
+        }
+    }
+}
+
+void GTextField::MeasureWrapped(float maxWidth, float& width, float& height) {
+    TextStyle s = style_;
+    s.maxWidth = maxWidth;
+    TextLayout::Measure(text_, s, width, height);
 }
 
 void GTextField::OnSizeChanged(float oldWidth, float oldHeight) {
     if (sizing_) return;
-    if (width() != oldWidth) {
+    if (width() != oldWidth || height() != oldHeight) shrinkWrap_ = -1;
+    // A shrinking field of several lines wraps again when its box changes in either direction.
+    const bool rewrap = autoSize_ == AutoSize::Shrink && !style_.singleLine && height() != oldHeight;
+    if (width() != oldWidth || rewrap) {
         dirty_ = true;
         measured_ = false;
         if (autoSize_ == AutoSize::Height) ApplyAutoSize();
@@ -119,10 +149,12 @@ void GTextField::ApplyAutoSize() {
 }
 
 void GTextField::MeasureText(float& width, float& height) {
+    PrepareShrinkWrap();
     TextLayout::Measure(text_, LayoutStyle(), width, height);
 }
 
 void GTextField::Relayout(float contentScale) {
+    PrepareShrinkWrap();
     const TextLayout::Result& r = TextLayout::Layout(text_, LayoutStyle(), contentScale);
     texture_ = r.texture;
     textWidth_ = r.width;

@@ -38,6 +38,11 @@ class GTextField : public GObject {
     void OnSizeChanged(float oldWidth, float oldHeight) override;
     virtual void Relayout(float contentScale);
     virtual void MeasureText(float& width, float& height);
+    // Size of the text laid out with lines wrapped at maxWidth (0: no wrapping).
+    virtual void MeasureWrapped(float maxWidth, float& width, float& height);
+    // A shrinking field of several lines wraps its text before it shrinks it: this picks the wrap
+    // width that lets the text stay largest inside the box (0: one line, scaled to fit).
+    void PrepareShrinkWrap();
     void MarkChanged();
     void ApplyAutoSize();
     // Style as handed to the layout: wrapping follows the box unless the box follows the text.
@@ -53,6 +58,7 @@ class GTextField : public GObject {
     TextureRef texture_;
     float textWidth_ = 0, textHeight_ = 0;
     bool sizing_ = false;
+    float shrinkWrap_ = -1;  // < 0: to be chosen again
 };
 
 }  // namespace gui
