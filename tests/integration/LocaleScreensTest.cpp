@@ -32,13 +32,13 @@ std::vector<std::string> Args(const std::filesystem::path& dir, const std::strin
             "_SignDay=99999",      "--script",   "-"};
 }
 
-// The menu's tabs and the shell's windows one after another, then the economy windows left open on top
+// The menu's tab windows and the shell's windows one after another, then the economy windows left open on top
 // of each other, and the online box once its ten minutes have passed.
 const char* const kScript =
     "wait 1500\n"
-    "click MenuWnd/_Menu/_Shop\nwait 400\nclick ShopWnd/_Menu/_Reward\nwait 400\n"
-    "click RewardWnd/_Menu/_Theme\nwait 400\nclick ThemeWnd/_Panel/_Btn2\nwait 200\n"
-    "click ThemeWnd/_Menu/_Task\nwait 400\nclick TaskWnd/_Menu/_Home\nwait 400\n"
+    "send OpenShop\nwait 400\nsend OpenReward\nwait 400\nsend OpenTheme\nwait 400\nsend OpenTaskWnd\nwait "
+    "400\n"
+    "send OpenMenuWnd\nwait 600\n"
     "send OpenSettingWnd\nwait 300\nkey back\nwait 300\nsend OpenLanguageWnd\nwait 300\nkey back\nwait 300\n"
     "send OpenExitWnd\nwait 300\nkey back\nwait 300\nsend OpenStopWnd\nwait 300\nkey back\nwait 300\n"
     "click MenuWnd/_Bar/_Box\nwait 400\nkey back\nwait 300\npref CUR_STAR 5\nclick MenuWnd/_Bar/_Box\nwait "
