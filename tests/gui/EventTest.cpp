@@ -83,13 +83,15 @@ TEST_F(EventTest, ListenerThatDestroysItsObjectEndsTheBubbleSafely) {
     auto* window = AddTo<GComponent>(GRoot::inst(), "w", 0, 0, 300, 300);
     auto* close = AddTo<GGraph>(*window, "close", 0, 0, 50, 50);
     int rootClicks = 0;
-    GRoot::inst().onClick().Add([&] { ++rootClicks; });
+    // The root outlives the test: its listener (which holds this frame's counter) goes with it.
+    Connection counting = GRoot::inst().onClick().Add([&] { ++rootClicks; });
     close->onClick().Add([window] { window->Dispose(); });
     Tap(10, 10);
     EXPECT_EQ(GRoot::inst().numChildren(), 0);
     EXPECT_EQ(rootClicks, 0);  // the chain was cut by the destruction
     Tap(10, 10);
     EXPECT_EQ(rootClicks, 1);
+    counting.Remove();
 }
 
 TEST_F(EventTest, DisabledObjectsAndTheLockedStageTakeNoTouches) {
