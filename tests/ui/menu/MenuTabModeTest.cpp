@@ -68,15 +68,19 @@ TEST_F(MenuTabModeTest, EveryModeStartsFromTheBuiltHeightsHoweverOftenItIsApplie
     ASSERT_NE(w.mode.tabBar(), nullptr);
     EXPECT_EQ(w.mode.tabBar()->CurrentTab(), MenuTab::REWARD);
 
-    // Another tab closes the window at once, before its own window is asked for.
+    // Another tab closes the window at once, before its own window is asked for, once: the bars of
+    // the earlier modes left nothing on the buttons.
     bool goneFirst = false;
+    int asked = 0;
     Probe shop;
     shop.Answer(MsgID::OpenShop, [&](IMessage&) {
         goneFirst = !w.IsAlive();
+        ++asked;
         return MsgRstInt::Done();
     });
     TapCentre(w.GetView()->FindChildByPath("_Menu/_Shop"));
     EXPECT_TRUE(goneFirst);
+    EXPECT_EQ(asked, 1);
     EXPECT_EQ(w.mode.tabBar(), nullptr);
 }
 
