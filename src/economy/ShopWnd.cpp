@@ -32,7 +32,12 @@ void ShopWnd::SetupFreeEntry() {
 
 void ShopWnd::OnFreeClicked() {
     MsgSender::ShowVideo([this](bool success) {
-        if (!success || !IsAlive()) return;
+        if (!success) return;
+        // A video watched to its end is paid even when the shop went meanwhile, without a flight.
+        if (!IsAlive()) {
+            MsgSender::InCome(kFreeCoins);
+            return;
+        }
         gui::GComponent* entry = free_.get();
         const Vector2 from = economy::FlightStart(entry ? entry->FindChild("_Image") : nullptr);
         economy::FlyCoins(*this, from, 1.6f, 8, 150, [this] {

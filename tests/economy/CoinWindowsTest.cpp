@@ -32,6 +32,14 @@ TEST_F(CoinWindowsTest, ShopFreeEntryPaysAfterASuccessfulVideoOnlyAndRefreshesTh
     TapCentre(shop->GetView()->GetChildByPath("_Panel._FreeBtn._Btn"));
     Run(3000);
     EXPECT_EQ(Coins(), 300);
+    // A video that ends after the shop went still pays.
+    probe.answerVideos = false;
+    TapCentre(shop->GetView()->GetChildByPath("_Panel._FreeBtn._Btn"));
+    ASSERT_TRUE(probe.pendingVideo);
+    shop->CloseNow();
+    probe.pendingVideo(true);
+    Run(3000);
+    EXPECT_EQ(Coins(), 400);
 }
 
 TEST_F(CoinWindowsTest, ShopAsATabShowsTheTabBarAndGivesThePanelRoomForIt) {
