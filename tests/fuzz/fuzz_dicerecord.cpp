@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzInput.h"
 #include "dice/Dice.h"
 #include "platform/Platform.h"
 
 namespace {
 
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
+using fuzz::Check;
 
 void CheckBoard(const std::vector<game::DiceRecordEntry>& entries) {
     std::array<bool, game::DiceCell::kCount> seen{};
@@ -30,9 +29,7 @@ void CheckBoard(const std::vector<game::DiceRecordEntry>& entries) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (platform::Log::SetQuiet(true), true);
-    (void)quiet;
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = fuzz::Text(data, size);
     if (auto record = game::DiceHistory::Parse(text)) {
         CheckBoard(record->entries);
         Check(record->storedCount == static_cast<int>(record->entries.size()) + record->dropped);

@@ -6,13 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "data/Data.h"
 #include "platform/Platform.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (platform::Log::SetQuiet(true), true);
-    (void)quiet;
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = fuzz::Text(data, size);
     auto dictionary = game::LocaleTable::Parse(text);
     const std::vector<std::string> args = {"7", "[color=#FFCC00]300[/color]", "\n"};
     for (const auto& [key, translation] : dictionary) {

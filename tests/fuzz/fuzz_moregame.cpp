@@ -5,21 +5,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzInput.h"
 #include "platform/Platform.h"
 #include "ui/moregame/MoreGame.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (platform::Log::SetQuiet(true), true);
-    (void)quiet;
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = fuzz::Text(data, size);
     for (bool saved : {false, true}) {
         auto games = saved ? game::MoreGame::ParseSaved(text) : game::MoreGame::ParseDownloaded(text);
         Check(games.size() <= game::MoreGame::kMaxGames);

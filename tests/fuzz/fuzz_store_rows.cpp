@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "platform/KeyValueStoreRows.h"
 #include "platform/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (platform::Log::SetQuiet(true), true);
-    (void)quiet;
+    fuzz::Quiet();
     platform::SqliteConnection::Failure failure;
     auto db = platform::SqliteConnection::FromImage(data, size, failure);
     if (!db) return 0;

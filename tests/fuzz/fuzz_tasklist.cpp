@@ -4,21 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
+#include "FuzzInput.h"
 #include "economy/Economy.h"
 #include "platform/Platform.h"
 
-namespace {
-
-void Check(bool condition) {
-    if (!condition) __builtin_trap();
-}
-
-}  // namespace
+using fuzz::Check;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static bool quiet = (platform::Log::SetQuiet(true), true);
-    (void)quiet;
-    std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::string_view text = fuzz::Text(data, size);
     auto tasks = game::TaskListFormat::Parse(text);
     if (!tasks) return 0;
     auto again = game::TaskListFormat::Parse(game::TaskListFormat::Write(*tasks));
