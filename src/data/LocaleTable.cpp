@@ -28,29 +28,6 @@ size_t SpaceBefore(std::string_view text) {
     return 0;
 }
 
-bool ValidUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        size_t length = b < 0x80                 ? 1
-                        : b >= 0xC2 && b <= 0xDF ? 2
-                        : b >= 0xE0 && b <= 0xEF ? 3
-                        : b >= 0xF0 && b <= 0xF4 ? 4
-                                                 : 0;
-        if (length == 0 || i + length > text.size()) return false;
-        uint32_t code = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
-        for (size_t k = 1; k < length; ++k) {
-            const auto c = static_cast<unsigned char>(text[i + k]);
-            if ((c & 0xC0) != 0x80) return false;
-            code = (code << 6) | (c & 0x3F);
-        }
-        static constexpr uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
-
 // Calls line(number, text) for every line; LF, CR and CRLF each end one line.
 template <class Visit>
 void ForEachLine(std::string_view text, const Visit& line) {
@@ -70,7 +47,7 @@ LocaleTable::Dictionary ParseLines(std::string_view text, const std::string* fil
     LocaleTable::Dictionary dictionary;
     ForEachLine(text, [&](int number, std::string_view line) {
         const size_t equals = line.find('=');
-        const bool valid = ValidUtf8(line);
+        const bool valid = LocaleTable::ValidUtf8(line);
         if (equals != std::string_view::npos && valid) {
             std::string_view key = LocaleTable::Trim(line.substr(0, equals));
             std::string_view rest = line.substr(equals + 1);
@@ -101,6 +78,29 @@ LocaleTable::Dictionary LocaleTable::Parse(std::string_view text) {
 
 LocaleTable::Dictionary LocaleTable::Parse(std::string_view text, const std::string& fileLabel) {
     return ParseLines(text, &fileLabel);
+}
+
+bool LocaleTable::ValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        size_t length = b < 0x80                 ? 1
+                        : b >= 0xC2 && b <= 0xDF ? 2
+                        : b >= 0xE0 && b <= 0xEF ? 3
+                        : b >= 0xF0 && b <= 0xF4 ? 4
+                                                 : 0;
+        if (length == 0 || i + length > text.size()) return false;
+        uint32_t code = length == 1 ? b : length == 2 ? (b & 0x1F) : length == 3 ? (b & 0x0F) : (b & 0x07);
+        for (size_t k = 1; k < length; ++k) {
+            const auto c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xC0) != 0x80) return false;
+            code = (code << 6) | (c & 0x3F);
+        }
+        static constexpr uint32_t kMinimum[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kMinimum[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
 }
 
 }  // namespace game

@@ -23,6 +23,9 @@ class LocaleTable {
     static Dictionary Parse(std::string_view text, const std::string& fileLabel);
     // Strips ASCII white space and the no-break and ideographic spaces translators type.
     static std::string_view Trim(std::string_view text);
+    // Whether the text is well-formed UTF-8 (no overlong forms, surrogates or code points past
+    // U+10FFFF).
+    static bool ValidUtf8(std::string_view text);
 };
 
 }  // namespace game

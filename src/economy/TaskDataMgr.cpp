@@ -111,7 +111,8 @@ void TaskDataMgr::Save() {
 void TaskDataMgr::Update() {
     StartNewDay();
     if (_IsNeedSave) {
-        PlayerPrefsMgr::SetString(kSaveKey, TaskListFormat::Write(_Data));
+        TaskListFormat::WriteInto(_Data, saved_);
+        PlayerPrefsMgr::SetString(kSaveKey, saved_);
         _IsNeedSave = false;
     }
     ResetDaily();

@@ -38,6 +38,7 @@ class TaskDataMgr {
     int _RedNum = 0;
 
   private:
+    std::string saved_;  // the saved text, kept so a save reuses its storage
     void BuildFromTable();
     // A claimed daily task from an earlier day starts over, before the touch that finds it counts.
     void StartNewDay();

@@ -1,8 +1,11 @@
 #include "economy/TaskListFormat.h"
 
+#include <charconv>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+
+#include "data/Data.h"
 
 namespace game {
 namespace {
@@ -67,7 +70,121 @@ bool ReadRecord(const json& j, Task& t) {
            ReadInt(j, "lv", t.lv) && ReadString(j, "achievement", t.achievement);
 }
 
+// The hand-written form below matches the JSON library's compact output byte for byte: keys in
+// sorted order, strings escaped as it escapes them.
+void AppendInt(std::string& out, int32_t v) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, end);
+}
+
+void AppendString(std::string& out, std::string_view text) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    out.push_back('"');
+    for (const char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+            case '"':
+                out.append("\\\"");
+                break;
+            case '\\':
+                out.append("\\\\");
+                break;
+            case '\b':
+                out.append("\\b");
+                break;
+            case '\f':
+                out.append("\\f");
+                break;
+            case '\n':
+                out.append("\\n");
+                break;
+            case '\r':
+                out.append("\\r");
+                break;
+            case '\t':
+                out.append("\\t");
+                break;
+            default:
+                if (c < 0x20) {
+                    out.append("\\u00");
+                    out.push_back(kHex[c >> 4]);
+                    out.push_back(kHex[c & 0xF]);
+                } else {
+                    out.push_back(ch);
+                }
+        }
+    }
+    out.push_back('"');
+}
+
+template <typename Value>
+void AppendField(std::string& out, const char* name, const Value& value, bool first = false) {
+    if (!first) out.push_back(',');
+    out.push_back('"');
+    out.append(name);
+    out.append("\":");
+    if constexpr (std::is_same_v<Value, bool>)
+        out.append(value ? "true" : "false");
+    else if constexpr (std::is_same_v<Value, std::string>)
+        AppendString(out, value);
+    else
+        AppendInt(out, value);
+}
+
+void AppendRecord(std::string& out, const Task& t) {
+    out.push_back('{');
+    AppendField(out, "Desc", t.Desc, true);
+    AppendField(out, "ID", t.ID);
+    AppendField(out, "IntParams", t.IntParams);
+    AppendField(out, "IsDaily", t.IsDaily);
+    AppendField(out, "Name", t.Name);
+    AppendField(out, "Reward", t.Reward);
+    AppendField(out, "StarNum", t.StarNum);
+    AppendField(out, "StrParams", t.StrParams);
+    AppendField(out, "UICoexist", t.UICoexist);
+    AppendField(out, "achievement", t.achievement);
+    AppendField(out, "bType", t.bType);
+    AppendField(out, "lv", t.lv);
+    out.push_back('}');
+}
+
+// Text the library would have to repair (not UTF-8) goes through the library.
+bool AllTextValid(const std::vector<TaskData>& tasks) {
+    for (const TaskData& t : tasks)
+        if (t._Data &&
+            !(LocaleTable::ValidUtf8(t._Data->Name) && LocaleTable::ValidUtf8(t._Data->Desc) &&
+              LocaleTable::ValidUtf8(t._Data->StrParams) && LocaleTable::ValidUtf8(t._Data->achievement)))
+            return false;
+    return true;
+}
+
 }  // namespace
+
+void TaskListFormat::WriteInto(const std::vector<TaskData>& tasks, std::string& out) {
+    if (!AllTextValid(tasks)) {
+        out = Write(tasks);
+        return;
+    }
+    out.clear();
+    out.append("{\"target\":[");
+    for (size_t i = 0; i < tasks.size(); ++i) {
+        const TaskData& t = tasks[i];
+        if (i > 0) out.push_back(',');
+        out.push_back('{');
+        AppendField(out, "_Claimed", t._Claimed, true);
+        out.append(",\"_Data\":");
+        if (t._Data)
+            AppendRecord(out, *t._Data);
+        else
+            out.append("null");
+        AppendField(out, "_Progress", t._Progress);
+        AppendField(out, "_TaskID", t._TaskID);
+        AppendField(out, "_Time", t._Time);
+        out.push_back('}');
+    }
+    out.append("]}");
+}
 
 std::string TaskListFormat::Write(const std::vector<TaskData>& tasks) {
     json list = json::array();

@@ -181,6 +181,26 @@ TEST_F(TaskMgrTest, RunningTimeCountsWholeMinutesAndSavesAtLeastEveryFiveSeconds
     EXPECT_EQ(probe.TasksOf(TaskType::LJ_Time).size(), 3u);  // the 0 above and one per minute
 }
 
+TEST_F(TaskMgrTest, TheKeptBufferWriterGivesTheLibrarysTextByteForByte) {
+    Start();
+    std::vector<TaskData> list = tasks->Data()->_Data;  // every task of the table, with its record
+    ASSERT_FALSE(list.empty());
+    list[0]._Progress = -7;
+    list[0]._Claimed = true;
+    list[0]._Time = 365;
+    list[1]._Data->Name = "quote \" back \\ tab \t nl \n bell \a del \x7f 中文";
+    list[2]._Data.reset();  // no record: null
+    list[3]._Data->Reward = std::numeric_limits<int32_t>::min();
+    std::string kept = "old text that is longer than nothing";
+    TaskListFormat::WriteInto(list, kept);
+    EXPECT_EQ(kept, TaskListFormat::Write(list));
+    // Text that is not UTF-8 is repaired the library's way.
+    list[1]._Data->Desc = "bad \xC3";
+    TaskListFormat::WriteInto(list, kept);
+    EXPECT_EQ(kept, TaskListFormat::Write(list));
+    ASSERT_TRUE(TaskListFormat::Parse(kept));
+}
+
 TEST_F(TaskMgrTest, ASavedListKeepsItsLengthAndRecordsWhenTheTableChanges) {
     TaskData old;
     old._TaskID = 2;
