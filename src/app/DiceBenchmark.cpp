@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/AllocationCounter.h"
+#include "app/BenchStats.h"
 #include "core/Core.h"
 #include "data/PlayerPrefsMgr.h"
 #include "dice/Dice.h"
@@ -20,13 +21,6 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 int TopFace() {
     int top = 0;

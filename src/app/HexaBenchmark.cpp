@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "app/AllocationCounter.h"
+#include "app/BenchStats.h"
 #include "core/Core.h"
 #include "data/Data.h"
 #include "data/PlayerPrefsMgr.h"
@@ -24,13 +25,6 @@ namespace app {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 // A move's worth: merging now beats building up, bigger numbers beat smaller, and a block next to
 // its equals beats a lonely one.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/AllocationCounter.h"
+#include "app/BenchStats.h"
 #include "gui/Gui.h"
 
 namespace app {
@@ -20,13 +21,6 @@ constexpr int kTextFields = 50;
 constexpr int kEmitters = 3;
 constexpr int kWarmupFrames = 120;
 constexpr int kFrames = 600;
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 gui::GComponent* BuildScene() {
     using namespace gui;

@@ -17,6 +17,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BenchStats.h"
 #include "data/PlayerPrefsMgr.h"
 #include "platform/Platform.h"
 #include "ui/moregame/DownloadJson.h"
@@ -35,13 +36,6 @@ constexpr double kFrameBudgetMs = 1000.0 / 60.0;
 std::atomic<bool> g_stop{false};
 std::string g_icon;  // a 512 x 512 PNG, the largest icon the game takes
 std::string g_list;
-
-double Percentile(std::vector<double> v, double p) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    const size_t i = std::min(v.size() - 1, static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
-    return v[i];
-}
 
 std::string MakeIcon() {
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 512, 512, 32, SDL_PIXELFORMAT_RGBA32);
