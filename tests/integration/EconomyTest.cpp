@@ -20,12 +20,6 @@ std::vector<std::string> Args(const std::filesystem::path& dir,
             "_SignDay=99999", "--pref",     "_StartPrompt=0", "--script",    "-"};
 }
 
-std::vector<nlohmann::json> Dumps(const testing_support::RunResult& r) {
-    std::vector<nlohmann::json> out;
-    for (const auto& line : r.Lines("DUMP ")) out.push_back(nlohmann::json::parse(line.substr(5)));
-    return out;
-}
-
 std::vector<nlohmann::json> Sent(const testing_support::RunResult& r, const std::string& name) {
     std::vector<nlohmann::json> out;
     for (const auto& line : r.Lines("MSG ")) {
@@ -66,7 +60,7 @@ TEST(Economy, AFreshInstallHasAHundredCoinsThatCanAllBeSpentButNotOneMore) {
                      "wait 100\ndump ui MenuWnd/_CoinBtn\ndump ui ShopWnd/_CoinBtn\nsend UseCoin 1\n"
                      "wait 1200\ndump prefs\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto dumps = Dumps(r);
+    auto dumps = r.Dumps();
     ASSERT_EQ(dumps.size(), 3u) << r.out;
     // Every open coin button follows the balance.
     EXPECT_EQ(dumps[0]["ui"]["text"], "0");
@@ -99,7 +93,7 @@ TEST(Economy, AGrantWorthTwoLevelsClimbsTwiceAndReportsTheFinalLevelEachTime) {
         EXPECT_EQ(p["Value"], 3);
         EXPECT_EQ(p["IsAdd"], false);
     }
-    auto dumps = Dumps(r);
+    auto dumps = r.Dumps();
     EXPECT_EQ(dumps.back()["prefs"]["ExpSys_CurLv"], 3);
     EXPECT_EQ(dumps.back()["prefs"]["ExpSys_CurExp"], 3);
 }
@@ -112,7 +106,7 @@ TEST(Economy, OnlineRewardWaitsTenMinutesThenPaysFiftyAndWaitsAgain) {
         "wait 3000\nsend OpenOnlineWnd\nwait 500\ndump windows\nwait 1200\ndump prefs\nquit\n";
     auto r = RunGame(Args(dir), script);
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto dumps = Dumps(r);
+    auto dumps = r.Dumps();
     ASSERT_EQ(dumps.size(), 4u) << r.out;
     EXPECT_FALSE(Showing(dumps[0], "BoxWnd")) << dumps[0].dump();
     EXPECT_TRUE(Showing(dumps[1], "BoxWnd")) << dumps[1].dump();
@@ -127,7 +121,7 @@ TEST(Economy, ADailyTaskClaimedTodayStartsAgainTomorrowAndAReachedOneStaysFrozen
                         "wait 1500\nsend OpenTaskWnd\nwait 800\ntap 572 736\nwait 3000\ndump prefs\n"
                         "quit\n");
     ASSERT_EQ(day1.exitCode, 0) << day1.err;
-    auto first = Dumps(day1).back();
+    auto first = day1.Dumps().back();
     EXPECT_EQ(SavedTask(first, 1)["_Claimed"], true) << first.dump();
     EXPECT_EQ(first["prefs"]["OrvoCoin"], 150);
     EXPECT_EQ(first["prefs"]["PROGRESS_3_ABC"], 1);
@@ -135,14 +129,14 @@ TEST(Economy, ADailyTaskClaimedTodayStartsAgainTomorrowAndAReachedOneStaysFrozen
     // Later the same day the reached login daily takes no more progress.
     auto again = RunGame(Args(dir, "2026-03-10T18:00:00"), "wait 1500\ndump prefs\nquit\n");
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    auto sameDay = Dumps(again).back();
+    auto sameDay = again.Dumps().back();
     EXPECT_EQ(SavedTask(sameDay, 1)["_Claimed"], true);
     EXPECT_EQ(SavedTask(sameDay, 1)["_Progress"], 1);     // the second start's login did not count
     EXPECT_EQ(SavedTask(sameDay, 1001)["_Progress"], 1);  // one login day
 
     auto day2 = RunGame(Args(dir, "2026-03-11T09:00:00"), "wait 1500\ndump prefs\nquit\n");
     ASSERT_EQ(day2.exitCode, 0) << day2.err;
-    auto next = Dumps(day2).back();
+    auto next = day2.Dumps().back();
     const auto login = SavedTask(next, 1);
     EXPECT_EQ(login["_Claimed"], false) << login.dump();
     EXPECT_EQ(login["_Progress"], 1);  // today's login counted

@@ -24,6 +24,18 @@ std::vector<std::string> RunResult::Lines(const std::string& prefix) const {
     return lines;
 }
 
+std::vector<nlohmann::json> RunResult::Dumps(const std::string& kind) const {
+    std::vector<nlohmann::json> dumps;
+    for (const std::string& line : Lines("DUMP ")) {
+        nlohmann::json j = nlohmann::json::parse(line.substr(5));
+        if (kind.empty())
+            dumps.push_back(std::move(j));
+        else if (j.contains(kind))
+            dumps.push_back(std::move(j[kind]));
+    }
+    return dumps;
+}
+
 std::filesystem::path FreshDir(const std::string& name) {
     auto dir = std::filesystem::temp_directory_path() / ("mergeduo-test-" + std::to_string(getpid())) / name;
     std::filesystem::remove_all(dir);

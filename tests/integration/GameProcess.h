@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ struct RunResult {
     std::string out;
     std::string err;
     std::vector<std::string> Lines(const std::string& prefix) const;  // stdout lines starting with prefix
+    // The objects of the DUMP lines, in order; with a kind ("prefs", "ui", ...), the value under that
+    // key of the dumps that have it.
+    std::vector<nlohmann::json> Dumps(const std::string& kind = "") const;
 };
 
 // Runs to completion: `script` is written to standard input (then closed) when args has "--script -".

@@ -46,12 +46,6 @@ long IndexOf(const std::vector<Msg>& msgs, const std::string& name) {
     return it == msgs.end() ? -1 : it - msgs.begin();
 }
 
-std::vector<nlohmann::json> Dumps(const testing_support::RunResult& r) {
-    std::vector<nlohmann::json> out;
-    for (const auto& line : r.Lines("DUMP ")) out.push_back(nlohmann::json::parse(line.substr(5)));
-    return out;
-}
-
 // Names of the live windows of a windows dump that are showing.
 std::vector<std::string> Showing(const nlohmann::json& dump) {
     std::vector<std::string> names;
@@ -76,7 +70,7 @@ TEST(MenuFlow, FirstStartPlaysTheHexaModeAndTheSecondOpensTheMenu) {
     EXPECT_LT(IndexOf(msgs, "InitMgrCtrl"), IndexOf(msgs, "AutoOpenWnd"));
     EXPECT_LT(IndexOf(msgs, "AutoOpenWnd"), hexa);
     EXPECT_EQ(Count(msgs, "OpenMenuWnd"), 0);
-    auto dumps = Dumps(first);
+    auto dumps = first.Dumps();
     ASSERT_EQ(dumps.size(), 2u);
     EXPECT_EQ(dumps[0]["prefs"]["AutoFirst"], 1);
     EXPECT_FALSE(Has(Showing(dumps[1]), "SplashWnd"));
@@ -87,7 +81,7 @@ TEST(MenuFlow, FirstStartPlaysTheHexaModeAndTheSecondOpensTheMenu) {
     EXPECT_EQ(Count(again, "OpenHexaBlock"), 0);
     EXPECT_EQ(Count(again, "OpenMenuWnd"), 1);
     EXPECT_EQ(Count(again, "InitMgrCtrl"), 1);
-    auto later = Dumps(second);
+    auto later = second.Dumps();
     ASSERT_EQ(later.size(), 2u);
     EXPECT_EQ(later[0]["prefs"]["AutoFirst"], 2);
     EXPECT_EQ(Showing(later[1]), std::vector<std::string>{"MenuWnd"});
@@ -106,7 +100,7 @@ TEST(MenuFlow, EachTabButtonClosesTheMenuAtOnceAndAsksForItsWindow) {
         auto msgs = Messages(r);
         ASSERT_EQ(Count(msgs, message), 1) << r.out;
         EXPECT_EQ(msgs[IndexOf(msgs, message)].payload["Value"], 1);
-        auto dumps = Dumps(r);
+        auto dumps = r.Dumps();
         ASSERT_EQ(dumps.size(), 1u);
         // The menu is gone at once; only the tab's own window (once its feature exists) is up.
         for (const auto& w : dumps[0]["windows"]) EXPECT_NE(w["name"], "MenuWnd") << dumps[0].dump();
@@ -122,7 +116,7 @@ TEST(MenuFlow, FourMinutesWithoutATouchOpenTheStopWindowOnce) {
                      "trace msgs on\nwait 239000\ndump windows\nwait 2000\ndump windows\n"
                      "wait 5000\ndump windows\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    auto dumps = Dumps(r);
+    auto dumps = r.Dumps();
     ASSERT_EQ(dumps.size(), 3u);
     EXPECT_FALSE(Has(Showing(dumps[0]), "StopWnd"));
     EXPECT_TRUE(Has(Showing(dumps[1]), "StopWnd"));
@@ -141,14 +135,14 @@ TEST(MenuFlow, BackKeyOnTheMenuAsksToQuitAndOkQuitsWithTheSettingsSaved) {
                      "wait 1500\nkey back\nwait 400\ndump windows\npref COINS 321\nclick ExitWnd/_OK\n"
                      "wait 1000\ndump windows\n");
     EXPECT_EQ(r.exitCode, 0) << r.err;
-    auto dumps = Dumps(r);
+    auto dumps = r.Dumps();
     ASSERT_EQ(dumps.size(), 1u) << "the game went on after OK: " << r.out;
     auto showing = Showing(dumps[0]);
     EXPECT_TRUE(Has(showing, "ExitWnd"));
     EXPECT_TRUE(Has(showing, "MenuWnd"));
 
     auto next = RunGame(Args(dir), "dump prefs\nquit\n");
-    auto prefs = Dumps(next).at(0)["prefs"];
+    auto prefs = next.Dumps().at(0)["prefs"];
     EXPECT_EQ(prefs["COINS"], 321);
     EXPECT_EQ(prefs["AutoFirst"], 2);
 }
@@ -159,5 +153,5 @@ TEST(MenuFlow, CancelClosesTheExitWindowAndTheMenuStays) {
         Args(dir, {"--pref", "AutoFirst=1"}),
         "wait 1500\nclick MenuWnd/_Exit\nwait 400\nclick ExitWnd/_Cancel\nwait 600\ndump windows\nquit\n");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_EQ(Showing(Dumps(r).at(0)), std::vector<std::string>{"MenuWnd"});
+    EXPECT_EQ(Showing(r.Dumps().at(0)), std::vector<std::string>{"MenuWnd"});
 }

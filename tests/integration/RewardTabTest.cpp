@@ -38,13 +38,6 @@ std::vector<std::string> Args(const std::filesystem::path& dir, std::vector<std:
     return args;
 }
 
-std::vector<nlohmann::json> Dumps(const RunResult& r, const std::string& kind) {
-    std::vector<nlohmann::json> out;
-    for (const auto& line : r.Lines("DUMP {\"" + kind + "\""))
-        out.push_back(nlohmann::json::parse(line.substr(5))[kind]);
-    return out;
-}
-
 bool Showing(const nlohmann::json& windows, const std::string& name) {
     for (const auto& w : windows)
         if (w["name"] == name && w["showing"]) return true;
@@ -75,11 +68,11 @@ TEST(RewardTab, EachWatchedVideoPaysAHundredAndAFailedOneNothing) {
         script += "dump windows\ndump prefs\nquit\n";
         const RunResult r = RunGame(Args(FreshDir("reward-video"), c.prefs), script);
         ASSERT_EQ(r.exitCode, 0) << r.err;
-        const auto button = Dumps(r, "ui");
+        const auto button = r.Dumps("ui");
         ASSERT_EQ(button.size(), 1u);
         EXPECT_EQ(button[0]["text"], "+100");
-        EXPECT_EQ(Dumps(r, "prefs").at(0).value("OrvoCoin", 100), c.coins);
-        EXPECT_TRUE(Showing(Dumps(r, "windows").at(0), "RewardWnd"));
+        EXPECT_EQ(r.Dumps("prefs").at(0).value("OrvoCoin", 100), c.coins);
+        EXPECT_TRUE(Showing(r.Dumps("windows").at(0), "RewardWnd"));
     }
 }
 
@@ -89,7 +82,7 @@ TEST(RewardTab, ThePackCountsDownFromADayAtEachStartAndPaysOnceEvenWithItsTimeSh
                                  "click RewardWnd/_Panel/_NewPlayer/_Btn\nwait 800\n"
                                  "dump ui NewPlayerWnd/_Content/_Time\n";
     const auto timeShown = [](const RunResult& r, size_t i) {
-        const auto ui = Dumps(r, "ui");
+        const auto ui = r.Dumps("ui");
         return ui.size() > i ? ui[i]["text"].get<std::string>() : std::string("(none)");
     };
     // A first start looks and leaves it.
@@ -111,16 +104,16 @@ TEST(RewardTab, ThePackCountsDownFromADayAtEachStartAndPaysOnceEvenWithItsTimeSh
     ASSERT_EQ(second.exitCode, 0) << second.err;
     EXPECT_EQ(timeShown(second, 0).rfind("23:59:5", 0), 0u) << timeShown(second, 0);
     EXPECT_EQ(timeShown(second, 1), "00:00");
-    const auto windows = Dumps(second, "windows");
+    const auto windows = second.Dumps("windows");
     ASSERT_EQ(windows.size(), 2u);
     EXPECT_FALSE(Showing(windows[0], "NewPlayerWnd"));
     EXPECT_FALSE(Showing(windows[1], "NewPlayerWnd"));
-    const auto prefs = Dumps(second, "prefs").at(0);
+    const auto prefs = second.Dumps("prefs").at(0);
     EXPECT_EQ(prefs.value("OrvoCoin", 100), 300);
     EXPECT_EQ(prefs.value("HEXA_DELETE_NUM", 5), 10);
     EXPECT_EQ(prefs.value("_HasBeginner", 0), 1);
     // The tap above lands on the pack's button.
-    const auto button = Dumps(second, "ui").at(2);
+    const auto button = second.Dumps("ui").at(2);
     EXPECT_LE(button["rx"].get<double>(), 440);
     EXPECT_GE(button["rx"].get<double>() + button["width"].get<double>(), 440);
     EXPECT_LE(button["ry"].get<double>(), 938);
@@ -130,9 +123,9 @@ TEST(RewardTab, ThePackCountsDownFromADayAtEachStartAndPaysOnceEvenWithItsTimeSh
     RunResult third =
         RunGame(Args(dir), kToRewardTab + "tap 440 938\nwait 800\ndump windows\ndump prefs\nquit\n");
     ASSERT_EQ(third.exitCode, 0) << third.err;
-    EXPECT_FALSE(Showing(Dumps(third, "windows").at(0), "NewPlayerWnd"));
-    EXPECT_EQ(Dumps(third, "prefs").at(0).value("OrvoCoin", 100), 300);
-    EXPECT_EQ(Dumps(third, "prefs").at(0).value("HEXA_DELETE_NUM", 5), 10);
+    EXPECT_FALSE(Showing(third.Dumps("windows").at(0), "NewPlayerWnd"));
+    EXPECT_EQ(third.Dumps("prefs").at(0).value("OrvoCoin", 100), 300);
+    EXPECT_EQ(third.Dumps("prefs").at(0).value("HEXA_DELETE_NUM", 5), 10);
 }
 
 }  // namespace

@@ -26,15 +26,6 @@ std::vector<std::string> Args(const std::filesystem::path& dir, std::vector<std:
     return args;
 }
 
-std::vector<nlohmann::json> Dumps(const RunResult& r, const std::string& kind) {
-    std::vector<nlohmann::json> out;
-    for (const auto& line : r.Lines("DUMP ")) {
-        nlohmann::json j = nlohmann::json::parse(line.substr(5));
-        if (j.contains(kind)) out.push_back(j[kind]);
-    }
-    return out;
-}
-
 int Pref(const nlohmann::json& prefs, const std::string& key) {
     return prefs.contains(key) ? prefs[key].get<int>() : 0;
 }
@@ -89,16 +80,16 @@ quit
 )");
     ASSERT_EQ(r.exitCode, 0) << r.err;
     // Fresh: the first background and the first block set are in use.
-    const auto ui = Dumps(r, "ui");
+    const auto ui = r.Dumps("ui");
     ASSERT_EQ(ui.size(), 3u);
     EXPECT_TRUE(ui[0]["visible"]);
     EXPECT_EQ(ui[0]["text"], "In use");
     EXPECT_TRUE(ui[1]["visible"]);
 
-    const auto prefs = Dumps(r, "prefs");
+    const auto prefs = r.Dumps("prefs");
     ASSERT_EQ(prefs.size(), 4u);
     // 299 coins: the shop opens over the picker and nothing is sold.
-    const auto windows = Dumps(r, "windows");
+    const auto windows = r.Dumps("windows");
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_TRUE(Showing(windows[0], "ShopWnd"));
     EXPECT_EQ(Pref(prefs[0], "OrvoCoin"), 299);
@@ -146,18 +137,18 @@ dump windows
 quit
 )");
     ASSERT_EQ(r.exitCode, 0) << r.err;
-    const auto prefs = Dumps(r, "prefs");
+    const auto prefs = r.Dumps("prefs");
     ASSERT_EQ(prefs.size(), 1u);
     EXPECT_EQ(Pref(prefs[0], "OrvoCoin"), 0);
     EXPECT_EQ(Pref(prefs[0], "_HexaBlockID"), 2);
     EXPECT_EQ(Pref(prefs[0], "THEME_DATA10002"), 1);
-    const auto ui = Dumps(r, "ui");
+    const auto ui = r.Dumps("ui");
     ASSERT_EQ(ui.size(), 1u);
     EXPECT_TRUE(ui[0]["visible"]);
     // Nothing reached the board while the picker was open; its close sent one redraw and no theme change.
     EXPECT_EQ(Sends(r, "HexaBlockTheme"), 1);
     EXPECT_EQ(Sends(r, "ChangeTheme"), 0);
-    const auto windows = Dumps(r, "windows");
+    const auto windows = r.Dumps("windows");
     ASSERT_EQ(windows.size(), 1u);
     EXPECT_TRUE(Showing(windows[0], "HexaBlockWnd"));
     EXPECT_FALSE(Showing(windows[0], "ThemeWnd"));
@@ -174,11 +165,11 @@ dump prefs
 quit
 )");
     ASSERT_EQ(again.exitCode, 0) << again.err;
-    const auto ui2 = Dumps(again, "ui");
+    const auto ui2 = again.Dumps("ui");
     ASSERT_EQ(ui2.size(), 2u);
     EXPECT_TRUE(ui2[0]["visible"]);
     EXPECT_TRUE(ui2[1]["visible"]);
-    const auto prefs2 = Dumps(again, "prefs");
+    const auto prefs2 = again.Dumps("prefs");
     ASSERT_EQ(prefs2.size(), 1u);
     EXPECT_EQ(Pref(prefs2[0], "_HexaBlockID"), 2);
     EXPECT_EQ(Pref(prefs2[0], "THEME_DATA10002"), 1);
