@@ -1,5 +1,10 @@
 #pragma once
-// Shared fixtures for the platform tests: a scratch folder, files written into it, and a log recorder.
+// Shared fixtures for the platform tests: a scratch folder, files written into it, a log recorder
+// and a loopback port nothing listens on.
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -34,6 +39,19 @@ class ScratchDir {
 inline void WriteFile(const std::filesystem::path& path, const std::string& content) {
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
+}
+
+// A loopback port that was free a moment ago and has nothing listening: connections are refused.
+inline int ClosedLoopbackPort() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return ntohs(addr.sin_port);
 }
 
 // Records every line logged on the main thread while it lives.

@@ -32,19 +32,6 @@ void Stall(std::chrono::milliseconds total) {
         std::this_thread::sleep_for(10ms);
 }
 
-int FreePort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    int port = ntohs(addr.sin_port);
-    close(fd);  // nothing listens there now: connections are refused
-    return port;
-}
-
 class WebServers : public ::testing::Test {
   protected:
     struct Running {
@@ -228,8 +215,8 @@ TEST_F(WebServers, EveryBadAnswerFailsWithinItsBoundWithOneLine) {
         {"count at its cap", Https("/bytes/64"), WebKind::Count, false, true},
         {"icon at its cap", Https("/bytes/262144"), WebKind::Icon, false, true},
         {"big page", Https("/bytes/300000"), WebKind::Page, false, true},
-        {"refused", "https://127.0.0.1:" + std::to_string(FreePort()) + "/ok", WebKind::Other, false, false,
-         "Couldn't connect"},
+        {"refused", "https://127.0.0.1:" + std::to_string(platform::test::ClosedLoopbackPort()) + "/ok",
+         WebKind::Other, false, false, "Couldn't connect"},
         {"silent", Https("/silent"), WebKind::Other, false, false, "too slow"},
         {"a byte a second", Https("/drip"), WebKind::Other, false, false, "too slow"},
         {"never ends", Https("/steady"), WebKind::Page, false, false, "timed out"},

@@ -13,6 +13,7 @@
 
 #include "core/Core.h"
 #include "data/PlayerPrefsMgr.h"
+#include "platform/PlatformTestSupport.h"
 #include "services/Services.h"
 #include "ui/UiTestFixture.h"
 
@@ -78,18 +79,6 @@ class LocalServer {
     std::vector<std::pair<std::string, std::string>> logs_;
     std::vector<std::string> batches_, pageQueries_;
 };
-
-int ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
-}
 
 class AnalyticsLogTest : public ::testing::Test {
   protected:
@@ -229,8 +218,9 @@ TEST_F(AnalyticsLogTest, ANewerPublishedVersionStopsReports) {
 }
 
 TEST_F(AnalyticsLogTest, AnalyticsLinesWaitForTheServerAndOutliveARestart) {
-    PlayerPrefsMgr::SetString(AnalyseUtils::kUrlKey,
-                              "http://127.0.0.1:" + std::to_string(ClosedPort()) + "/collect");
+    PlayerPrefsMgr::SetString(
+        AnalyseUtils::kUrlKey,
+        "http://127.0.0.1:" + std::to_string(platform::test::ClosedLoopbackPort()) + "/collect");
     AnalyseUtils::Event("OtherGame", "task jump");
     AnalyseUtils::StartModel("hexa");
     AnalyseUtils::StartModel("");  // nothing for no model
