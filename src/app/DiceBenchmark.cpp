@@ -159,22 +159,42 @@ int RunDiceFrameBenchmark(platform::App& app) {
     game::PlayerPrefsMgr::SetInt(game::DiceRunState::kGuide, 1);
     game::MsgSender::SendNil(game::MsgID::OpenDiceWnd);
     frames(120);
-    // Windows that open over the board (start, no move, result) are closed by the bot as a player would.
+    // Windows that open over the board are closed by the bot as a player would: the start window by
+    // a tap while nothing covers it, the notices and the result by their button, an ad once it lets
+    // itself be closed; the continue offer is left to count down.
     auto closeWindows = [] {
+        std::string error;
+        gui::Automation::Click("AdOverlay/_TopBar/_CloseBtn", error);
         if (!game::WindowManager::Instance) return;
+        int showing = 0;
         for (const auto& w : game::WindowManager::Instance->LiveWindows())
-            if (w.name != "DiceMain" && w.showing) {
-                std::string error;
+            showing += w.name != "DiceMain" && w.showing;
+        for (const auto& w : game::WindowManager::Instance->LiveWindows()) {
+            if (w.name == "DiceMain" || !w.showing) continue;
+            if (w.name == "TargetWnd") {
+                if (showing == 1) gui::Automation::Click(w.name, error);
+            } else {
                 gui::Automation::Click(w.name + "/_Content/_Continue", error);
             }
+        }
     };
-    constexpr int kWarmupFrames = 600;
+    // The warm-up plays at least one whole run, so the pools and caches reach what play needs (the
+    // first bomb, rocket, firework, sound, notice and result each load their effects once).
+    constexpr int kMinWarmupFrames = 3000, kMaxWarmupFrames = 30000;
     constexpr int kFrames = 6000;
+    int warmupFrames = kMaxWarmupFrames;
     std::vector<double> mergeFrames, allFrames;
     std::vector<uint64_t> allocs;
+    // A window builds its view when it opens (and drops it when it closes): frames that open one
+    // are counted apart from play.
+    uint64_t windowAllocs = 0;
+    int windowFrames = 0;
     int moves = 0;
     const auto start = Clock::now();
-    for (int f = 0; f < kWarmupFrames + kFrames; ++f) {
+    for (int f = 0; f < warmupFrames + kFrames; ++f) {
+        // Ten more seconds after the first result, so its window closes and pays before measuring.
+        if (warmupFrames == kMaxWarmupFrames && game::DiceRunState::RunsThisStart > 0)
+            warmupFrames = std::max(f + 600, kMinWarmupFrames);
         if (game::DiceRunState::InputAllowed() && game::DiceMerge::PendingSteps == 0) {
             game::DiceMove move;
             if (game::DiceBot::Choose(move)) {
@@ -185,22 +205,28 @@ int RunDiceFrameBenchmark(platform::App& app) {
         if (f % 60 == 0) closeWindows();
         const bool merging = game::DiceMerge::PendingSteps > 0;
         const uint64_t a0 = AllocationCount();
+        const uint64_t views0 = game::WindowBase::ViewsBuilt();
         const auto t0 = Clock::now();
         app.RunFrame();
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         const uint64_t a1 = AllocationCount();
-        if (f < kWarmupFrames) continue;
+        if (f < warmupFrames) continue;
         allFrames.push_back(ms);
         if (merging) mergeFrames.push_back(ms);
+        if (game::WindowBase::ViewsBuilt() != views0) {
+            ++windowFrames;
+            windowAllocs += a1 - a0;
+            continue;
+        }
         allocs.push_back(a1 - a0);
     }
     const double sec = std::chrono::duration<double>(Clock::now() - start).count();
-    double allocTotal = 0;
-    for (uint64_t a : allocs) allocTotal += static_cast<double>(a);
-    std::printf("dice frames: %d frames after %d of warm-up, %d bot moves\n", kFrames, kWarmupFrames, moves);
+    double playAllocs = 0;
+    for (uint64_t a : allocs) playAllocs += static_cast<double>(a);
+    std::printf("dice frames: %d frames after %d of warm-up, %d bot moves\n", kFrames, warmupFrames, moves);
     std::printf(
         "  bot moves per second (headless, animations at game speed): %.1f per virtual s, %.0f per real s\n",
-        moves / (kFrames / 60.0 + kWarmupFrames / 60.0), moves / std::max(sec, 1e-9));
+        moves / ((kFrames + warmupFrames) / 60.0), moves / std::max(sec, 1e-9));
     std::printf("  frame update during merges: median %.3f ms, p99 %.3f ms (%zu frames)\n",
                 Percentile(mergeFrames, 0.5), Percentile(mergeFrames, 0.99), mergeFrames.size());
     std::printf("  frame update, all frames:   median %.3f ms, p99 %.3f ms\n", Percentile(allFrames, 0.5),
@@ -208,11 +234,14 @@ int RunDiceFrameBenchmark(platform::App& app) {
     std::vector<double> allocFrames(allocs.begin(), allocs.end());
     size_t quiet = 0;
     for (uint64_t a : allocs) quiet += a == 0;
-    std::printf(
-        "  allocations per frame after warm-up: %.2f on average, median %.0f, p99 %.0f; %zu of %zu frames "
-        "allocate nothing\n",
-        allocTotal / std::max<size_t>(allocs.size(), 1), Percentile(allocFrames, 0.5),
-        Percentile(allocFrames, 0.99), quiet, allocs.size());
+    std::printf("  allocations per frame after warm-up: %.2f (%.0f in %d frames)\n",
+                (playAllocs + static_cast<double>(windowAllocs)) / kFrames,
+                playAllocs + static_cast<double>(windowAllocs), kFrames);
+    std::printf("    play frames: %.2f on average, median %.0f, p99 %.0f; %zu of %zu allocate nothing\n",
+                playAllocs / static_cast<double>(std::max<size_t>(allocs.size(), 1)),
+                Percentile(allocFrames, 0.5), Percentile(allocFrames, 0.99), quiet, allocs.size());
+    std::printf("    frames that open a window (its view is built): %d, %.0f allocations each\n",
+                windowFrames, windowFrames ? static_cast<double>(windowAllocs) / windowFrames : 0.0);
     return 0;
 }
 

@@ -197,23 +197,11 @@ int Speed() {
     int quietFrames = 0, moveFrames = 0, boardsFilled = 0, windowFrames = 0;
     // A window builds its view when it opens (and drops it when it closes): frames that open one
     // are counted apart from play.
-    std::array<const game::WindowBase*, 64> before{};
-    size_t beforeCount = 0;
-    auto opensWindow = [&] {
-        bool opened = false;
-        const auto& now = windows->Windows();
-        for (const game::WindowBase* w : now)
-            if (std::find(before.begin(), before.begin() + static_cast<long>(beforeCount), w) ==
-                before.begin() + static_cast<long>(beforeCount))
-                opened = true;
-        beforeCount = std::min(now.size(), before.size());
-        std::copy(now.begin(), now.begin() + static_cast<long>(beforeCount), before.begin());
-        return opened;
-    };
     double nowMs = 0;
     for (int f = 0; f < kWarmup + kFrames; ++f) {
         const bool measure = f >= kWarmup;
         const uint64_t a0 = AllocationCount();
+        const uint64_t views0 = game::WindowBase::ViewsBuilt();
         const auto t0 = Clock::now();
         bool moved = false;
         if (f % 30 == 0 && !game::BlockGenerator::InputLocked) {
@@ -235,7 +223,7 @@ int Speed() {
         gui::Automation::UpdateFrame(kFrameMs / 1000.0f);
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
         const uint64_t da = AllocationCount() - a0;
-        const bool windowOpened = opensWindow();
+        const bool windowOpened = game::WindowBase::ViewsBuilt() != views0;
         if (!measure) continue;
         if (game::HexaBoard::ChainsPending > 0) chainMs.push_back(ms);
         allocs += static_cast<long long>(da);

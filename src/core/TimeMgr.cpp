@@ -41,7 +41,13 @@ TimeMgr::~TimeMgr() {
 }
 
 TimerRecord* TimeMgr::Append(TimerFlag flag, CallBackIntFloat callback, int intervalMs, int repeatLimit) {
-    auto record = std::make_unique<TimerRecord>();
+    std::unique_ptr<TimerRecord> record;
+    if (spare_.empty()) {
+        record = std::make_unique<TimerRecord>();
+    } else {
+        record = std::move(spare_.back());  // every field is set below; `next` is empty
+        spare_.pop_back();
+    }
     record->flag = flag;
     record->callback = std::move(callback);
     record->interval = intervalMs;
@@ -141,7 +147,11 @@ void TimeMgr::RunInterTimers(TimerRecord& head) {
             record->callback(0, static_cast<float>(currentTime_));
             previous = record;
         } else {
-            previous->next = std::move(record->next);  // frees the record
+            // Unlinked and kept for the next AddTimer: effects start timers at every move.
+            std::unique_ptr<TimerNode> done = std::move(previous->next);
+            previous->next = std::move(done->next);
+            done->callback = nullptr;
+            spare_.emplace_back(static_cast<TimerRecord*>(done.release()));
         }
     }
 }

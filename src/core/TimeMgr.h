@@ -58,6 +58,7 @@ class TimeMgr : public platform::Behaviour {
     double currentTime_ = 0;
     // One chain head per flag in use, in first-use order; each head owns its chain.
     std::vector<std::unique_ptr<TimerRecord>> heads_;
+    std::vector<std::unique_ptr<TimerRecord>> spare_;  // unlinked records, reused by Append
     bool ticking_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "data/ThemeData.h"
 
 #include <climits>
+#include <map>
 
 #include "core/Core.h"
 #include "data/BoxNumTable.h"
@@ -139,7 +140,14 @@ std::string ThemeData::IconUrl(std::string_view package, std::string_view item) 
 }
 
 void ThemeData::SetDiceIcon(const IconSetter& setIcon, int value) {
-    if (auto item = DiceIcon(value)) setIcon(IconUrl(kGamePackage, *item));
+    // Built once: faces change at every move.
+    static const std::map<int, std::string> urls = [] {
+        std::map<int, std::string> m;
+        for (int v : {1, 2, 3, 4, 5, 6, 7, 101, 102, 103})
+            if (auto item = DiceIcon(v)) m.emplace(v, IconUrl(kGamePackage, *item));
+        return m;
+    }();
+    if (auto it = urls.find(value); it != urls.end()) setIcon(it->second);
 }
 
 void ThemeData::SetMergeBlockButton(const IconSetter& setIcon, const TextSetter& setText, int value,

@@ -55,7 +55,8 @@ void DiceBlast::ColumnRocket(int key) {
 }
 
 void DiceBlast::DeleteAll() {
-    std::vector<UIDiceGrid*> dice;
+    static std::vector<UIDiceGrid*> dice;  // kept: a run's end allocates nothing
+    dice.clear();
     DiceBoard::ForEach([&](UIDiceGrid& d) { dice.push_back(&d); });
     MsgSender::PlayClipSound("骰子-结束骰子落下");
     DiceBoard::ClearMap();

@@ -67,24 +67,34 @@ void DiceTrayView::Refresh(bool reset) {
     }
 }
 
-void DiceTrayView::FlyIn(gui::GObject* flyer, gui::GObject* target, int face, float delaySec, bool last) {
-    if (!flyer || !target || !rotate_) return;
+gui::GObject* DiceTrayView::Flyer(int slot) const {
+    return slot == 0 ? singleA_.get() : singleB_.get();
+}
+
+gui::GObject* DiceTrayView::FlyTarget(int slot) const {
+    return pairButton_ ? pairButton_->GetChild(slot == 0 ? "_DiceA" : "_DiceB") : nullptr;
+}
+
+void DiceTrayView::FlyIn(int slot, int face, float delaySec) {
+    if (!rotate_ || !Flyer(slot) || !FlyTarget(slot)) return;
+    flyFaces_[slot] = face;
     const int serial = serial_;
-    auto start = [this, flyer = flyer->ref(), target = target->ref(), face, last, serial] {
-        gui::GObject* f = flyer.get();
-        gui::GObject* t = target.get();
+    // The callbacks hold no more than fits in a std::function's own buffer: a deal allocates nothing.
+    auto start = [this, slot, serial] {
+        gui::GObject* f = Flyer(slot);
+        gui::GObject* t = FlyTarget(slot);
         if (!f || !t || serial != serial_) return;
-        ThemeData::SetDiceIcon(*f, face);
+        ThemeData::SetDiceIcon(*f, flyFaces_[slot]);
         f->SetVisible(true);
         const gui::Vec2 to = rotate_->RootToLocal(t->RootCenter());
         f->TweenScale({DiceRunState::PairScale, DiceRunState::PairScale}, 0.3f);
         f->TweenMove(to, 0.3f)
             .SetEase(gui::EaseType::QuadOut)
-            .OnComplete([this, flyer, target, last, serial] {
+            .OnComplete([this, slot, serial](gui::GTweener&) {
                 if (serial != serial_) return;
-                if (gui::GObject* t2 = target.get()) t2->SetVisible(true);
-                if (gui::GObject* f2 = flyer.get()) f2->SetVisible(false);
-                if (last && pair_)
+                if (gui::GObject* t2 = FlyTarget(slot)) t2->SetVisible(true);
+                if (gui::GObject* f2 = Flyer(slot)) f2->SetVisible(false);
+                if (slot == 1 && pair_)  // the second die's landing ends the deal
                     if (auto* tr = pair_->GetTransition("tran")) tr->Play();
             });
     };
@@ -144,8 +154,8 @@ void DiceTrayView::ShowNext() {
         f->SetScale(0.35f, 0.35f);
         f->SetVisible(false);
     }
-    FlyIn(singleA_.get(), a, piece.FaceA, 0, false);
-    FlyIn(singleB_.get(), b, piece.FaceB, 0.1f, true);
+    FlyIn(0, piece.FaceA, 0);
+    FlyIn(1, piece.FaceB, 0.1f);
 }
 
 }  // namespace game

@@ -17,7 +17,10 @@ class DiceTrayView {
     Vector2 HomePoint() const;
 
   private:
-    void FlyIn(gui::GObject* flyer, gui::GObject* target, int face, float delaySec, bool last);
+    // Flies die `slot` of the pair (0 first, 1 second) from the tray's start point onto its place.
+    void FlyIn(int slot, int face, float delaySec);
+    gui::GObject* Flyer(int slot) const;
+    gui::GObject* FlyTarget(int slot) const;
 
     UiRef<gui::GComponent> rotate_;
     UiRef<gui::GObject> zero_;
@@ -27,6 +30,7 @@ class DiceTrayView {
     UiRef<gui::GComponent> singleB_;
     UiRef<gui::GObject> point_;
     int serial_ = 0;
+    int flyFaces_[2] = {0, 0};
 };
 
 }  // namespace game

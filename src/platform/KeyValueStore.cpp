@@ -205,24 +205,37 @@ std::string KeyValueStore::GetString(const std::string& key, const std::string& 
     return text ? *text : defaultValue;
 }
 
+std::optional<KeyValueStore::Value>& KeyValueStore::PendingSlot(const std::string& key) {
+    if (auto it = pending_.find(key); it != pending_.end()) return it->second;
+    // The same key's node keeps a text's capacity; any other node still saves the node itself.
+    auto node = spare_.extract(key);
+    if (!node && !spare_.empty()) {
+        node = spare_.extract(spare_.begin());
+        node.key() = key;
+    }
+    if (!node) return pending_[key];
+    return pending_.insert(std::move(node)).position->second;
+}
+
 void KeyValueStore::SetInt(const std::string& key, int32_t value) {
     values_[key] = value;
-    pending_[key] = Value(value);
+    PendingSlot(key) = value;
 }
 
 void KeyValueStore::SetString(const std::string& key, const std::string& value) {
     values_[key] = value;
-    pending_[key] = Value(value);
+    PendingSlot(key) = value;  // assigned in place when the slot held text
 }
 
 void KeyValueStore::DeleteKey(const std::string& key) {
     values_.erase(key);
-    pending_[key] = std::nullopt;
+    PendingSlot(key) = std::nullopt;
 }
 
 void KeyValueStore::Commit() {
     if (!writer_ || pending_.empty()) return;
-    writer_->HandOff(std::move(pending_));
+    writer_->HandOff(pending_, spare_);
+    spare_.merge(pending_);  // keys the writer still had queued: their values went, the nodes stay
     pending_.clear();
 }
 

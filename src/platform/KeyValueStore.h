@@ -52,9 +52,16 @@ class KeyValueStore {
 
   private:
     class Writer;
+    // Every key's final state in one hand-off; nullopt deletes the key.
+    using ChangeSet = std::map<std::string, std::optional<Value>>;
+    using SpareNodes = std::multimap<std::string, std::optional<Value>>;  // a key may come more than once
     void KeepChangesOver(std::map<std::string, Value>& loaded);
+    // The key's pending change, made from a written change's node where one is spare: a game that
+    // saves the same keys every second allocates nothing for it once the first saves are written.
+    std::optional<Value>& PendingSlot(const std::string& key);
     std::map<std::string, Value> values_;
-    std::map<std::string, std::optional<Value>> pending_;  // nullopt = delete
+    ChangeSet pending_;
+    SpareNodes spare_;  // nodes of written changes, handed back by the writer
     std::unique_ptr<Writer> writer_;
 };
 

@@ -36,6 +36,21 @@ int BindText(sqlite3_stmt* stmt, int index, const std::string& text) {
     return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
+// Moves later's changes into into, later winning; later keeps the nodes of keys into already had.
+using Changes = std::map<std::string, std::optional<KeyValueStore::Value>>;
+
+void MergeLaterWins(Changes& into, Changes& later) {
+    for (auto it = later.begin(); it != later.end();) {
+        const auto next = std::next(it);
+        if (auto found = into.find(it->first); found != into.end()) {
+            found->second = std::move(it->second);
+        } else {
+            into.insert(later.extract(it));
+        }
+        it = next;
+    }
+}
+
 }  // namespace
 
 KeyValueStore::Writer::Writer(SqliteConnection connection, std::filesystem::path file)
@@ -50,41 +65,43 @@ KeyValueStore::Writer::~Writer() {
     thread_.join();
 }
 
-void KeyValueStore::Writer::HandOff(ChangeSet changes) {
+void KeyValueStore::Writer::HandOff(ChangeSet& changes, SpareNodes& spare) {
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(changes));
+        MergeLaterWins(incoming_, changes);
+        spare.merge(written_);
     }
     wake_.notify_one();
 }
 
 bool KeyValueStore::Writer::WaitIdle() {
     std::unique_lock lock(mutex_);
-    // An empty hand-off retries changes a failed transaction carried over.
-    queue_.emplace_back();
+    // Also retries changes a failed transaction carried over.
+    retry_ = true;
     wake_.notify_one();
-    idle_.wait(lock, [this] { return queue_.empty() && !busy_; });
+    idle_.wait(lock, [this] { return incoming_.empty() && !retry_ && !busy_; });
     return !unwritten_;
 }
 
 void KeyValueStore::Writer::Run() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) break;  // stopping, all written
-        // Everything queued goes as one transaction: a writer that fell behind catches up at once.
-        ChangeSet changes = std::move(queue_.front());
-        queue_.pop_front();
-        for (; !queue_.empty(); queue_.pop_front())
-            for (auto& [key, value] : queue_.front()) changes[key] = std::move(value);
+        wake_.wait(lock, [this] { return stopping_ || retry_ || !incoming_.empty(); });
+        if (incoming_.empty() && !retry_) break;  // stopping, all written
+        // Everything handed off since the last write goes as one transaction: a writer that fell
+        // behind catches up at once.
+        ChangeSet changes = std::move(incoming_);
+        incoming_.clear();
+        retry_ = false;
         busy_ = true;
         lock.unlock();
-        WriteNext(std::move(changes));
+        WriteNext(changes);
         const bool unwritten = !carried_.empty();
         lock.lock();
+        written_.merge(changes);
         unwritten_ = unwritten;
         busy_ = false;
-        if (queue_.empty()) idle_.notify_all();
+        if (incoming_.empty() && !retry_) idle_.notify_all();
     }
     if (!carried_.empty()) {
         Log::Error("Settings store " + file_.string() + ": " + std::to_string(carried_.size()) +
@@ -92,11 +109,11 @@ void KeyValueStore::Writer::Run() {
     }
 }
 
-void KeyValueStore::Writer::WriteNext(ChangeSet changes) {
+void KeyValueStore::Writer::WriteNext(ChangeSet& changes) {
     if (!carried_.empty()) {
         // Later values win; the merged set is still one transaction.
-        for (auto& [key, value] : changes) carried_[key] = std::move(value);
-        changes = std::move(carried_);
+        MergeLaterWins(carried_, changes);
+        changes.swap(carried_);
         carried_.clear();
     }
     if (changes.empty()) return;

@@ -1,5 +1,6 @@
 #include "platform/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -92,17 +93,17 @@ void RotateFiles(LogState& s) {
     s.fileBytes = 0;
 }
 
-std::string TimeStamp() {
+// "YYYY-MM-DD HH:MM:SS.mmm [level] ", the start of a line in the file; its length.
+size_t LinePrefix(char (&buf)[64], LogType type) {
     auto now = std::chrono::system_clock::now();
     std::time_t t = std::chrono::system_clock::to_time_t(now);
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm local{};
     localtime_r(&t, &local);
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", local.tm_year + 1900,
-                  local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(ms));
-    return buf;
+    const int n = std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d [%s] ",
+                                local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                                local.tm_min, local.tm_sec, static_cast<int>(ms), LevelName(type));
+    return std::min(static_cast<size_t>(std::max(n, 0)), sizeof buf - 1);
 }
 
 void WriteOutputs(LogState& s, LogType type, std::string_view text) {
@@ -115,20 +116,23 @@ void WriteOutputs(LogState& s, LogType type, std::string_view text) {
     }
     if (s.file.is_open()) {
         if (s.fileBytes >= kRotateBytes) RotateFiles(s);
-        std::string line = TimeStamp() + " [" + LevelName(type) + "] ";
-        line.append(text);
-        line.push_back('\n');
-        s.file.write(line.data(), static_cast<std::streamsize>(line.size()));
+        // Written in pieces: a line costs no allocation (the game logs during play).
+        char prefix[64];
+        const size_t n = LinePrefix(prefix, type);
+        s.file.write(prefix, static_cast<std::streamsize>(n));
+        s.file.write(text.data(), static_cast<std::streamsize>(text.size()));
+        s.file.put('\n');
         s.file.flush();
-        s.fileBytes += line.size();
+        s.fileBytes += n + text.size() + 1;
     }
 }
 
+// Main thread only, and never nested (a subscriber's own lines are not dispatched).
 void Dispatch(LogState& s, const std::string& text, LogType type) {
-    std::vector<std::shared_ptr<SubscriberEntry>> copy;
+    static std::vector<std::shared_ptr<SubscriberEntry>> copy;  // kept: its capacity is reused
     {
         std::lock_guard lock(s.subscribersMutex);
-        copy = s.subscribers;
+        copy.assign(s.subscribers.begin(), s.subscribers.end());
     }
     // A subscriber that logs gets its own line on stderr and in the file, but not back into itself.
     t_dispatching = true;
@@ -137,6 +141,7 @@ void Dispatch(LogState& s, const std::string& text, LogType type) {
         if (entry->alive) entry->callback(text, kNoStackTrace, type);
     }
     t_dispatching = false;
+    copy.clear();
 }
 
 }  // namespace
@@ -159,7 +164,9 @@ void Log::Write(LogType type, std::string_view text) {
         std::lock_guard lock(s.subscribersMutex);
         if (s.subscribers.empty()) return;
     }
-    Dispatch(s, std::string(text), type);
+    static std::string line;  // kept: its capacity is reused
+    line.assign(text);
+    Dispatch(s, line, type);
 }
 
 void DeliverQueuedLogLines() {

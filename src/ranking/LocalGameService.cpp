@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include "platform/Log.h"
@@ -20,7 +20,14 @@ constexpr int64_t kDaySec = 86400;
 
 struct Op {
     enum Kind { Score, Steps, Unlock } kind = Score;
-    std::string key;
+    std::string_view key;  // a board name or achievement id the service keeps
+    int64_t value = 0;
+    int64_t time = 0;
+};
+
+// A score row as read from the file, on the service's thread.
+struct StoredScore {
+    std::string board;
     int64_t value = 0;
     int64_t time = 0;
 };
@@ -74,6 +81,7 @@ struct LocalGameService::State {
     // Main thread.
     std::vector<Achievement> achievements;
     std::vector<Score> scores;
+    std::set<std::string, std::less<>> boardNames;  // what scores' boards point into
     bool loaded = false;
     std::vector<Query> queries;
     bool signingIn = false, signedIn = false;
@@ -86,14 +94,20 @@ struct LocalGameService::State {
     // Shared with the service's thread.
     std::mutex mutex;
     std::condition_variable changed;
-    std::deque<Op> ops;
+    std::vector<Op> ops;  // swapped with the thread's batch, so both keep their capacity
     uint64_t queuedWrites = 0, doneWrites = 0;
     bool stop = false;
     bool loadDone = false;
-    std::vector<Score> loadedScores;
+    std::vector<StoredScore> loadedScores;
     std::map<std::string, std::pair<int, bool>> loadedAchievements;
     std::string loadProblem;  // logged by the main thread, where log subscribers run
     std::thread worker;
+
+    std::string_view BoardName(std::string_view board) {
+        auto it = boardNames.find(board);
+        if (it == boardNames.end()) it = boardNames.emplace(board).first;
+        return *it;
+    }
 
     Achievement* FindAchievement(const std::string& id) {
         for (Achievement& a : achievements)
@@ -133,7 +147,7 @@ struct LocalGameService::State {
                     " steps INTEGER NOT NULL DEFAULT 0, unlocked INTEGER NOT NULL DEFAULT 0);");
     }
 
-    bool Read(sqlite3* db, std::vector<Score>& outScores,
+    bool Read(sqlite3* db, std::vector<StoredScore>& outScores,
               std::map<std::string, std::pair<int, bool>>& outAch) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT board, score, time FROM scores", -1, &st, nullptr) != SQLITE_OK)
@@ -157,7 +171,8 @@ struct LocalGameService::State {
         return rc == SQLITE_DONE;
     }
 
-    sqlite3* OpenAndRead(std::vector<Score>& outScores, std::map<std::string, std::pair<int, bool>>& outAch) {
+    sqlite3* OpenAndRead(std::vector<StoredScore>& outScores,
+                         std::map<std::string, std::pair<int, bool>>& outAch) {
         for (int attempt = 0; attempt < 2; ++attempt) {
             sqlite3* db = nullptr;
             int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -199,7 +214,7 @@ struct LocalGameService::State {
             if (!ok) break;
             sqlite3_stmt* st = op.kind == Op::Score ? score : ach;
             sqlite3_reset(st);
-            sqlite3_bind_text(st, 1, op.key.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 1, op.key.data(), static_cast<int>(op.key.size()), SQLITE_TRANSIENT);
             if (op.kind == Op::Score) {
                 sqlite3_bind_int64(st, 2, op.value);
                 sqlite3_bind_int64(st, 3, op.time);
@@ -219,9 +234,10 @@ struct LocalGameService::State {
     }
 
     void Run() {
-        std::vector<Score> readScores;
+        std::vector<StoredScore> readScores;
         std::map<std::string, std::pair<int, bool>> readAch;
         sqlite3* db = OpenAndRead(readScores, readAch);
+        std::vector<Op> batch;
         {
             std::lock_guard lock(mutex);
             loadedScores = std::move(readScores);
@@ -230,13 +246,12 @@ struct LocalGameService::State {
         }
         changed.notify_all();
         for (;;) {
-            std::vector<Op> batch;
             {
                 std::unique_lock lock(mutex);
                 changed.wait(lock, [this] { return stop || !ops.empty(); });
                 if (ops.empty() && stop) break;
-                batch.assign(std::make_move_iterator(ops.begin()), std::make_move_iterator(ops.end()));
-                ops.clear();
+                batch.clear();
+                batch.swap(ops);
             }
             if (db) Write(db, batch);
             {
@@ -255,9 +270,13 @@ struct LocalGameService::State {
         if (!loadDone) return;
         if (!loadProblem.empty()) platform::Log::Error(loadProblem);
         // What happened before the file was read is added to what it held.
-        std::vector<Score> merged = std::move(loadedScores);
+        std::vector<Score> merged;
+        merged.reserve(loadedScores.size() + scores.size());
+        for (const StoredScore& stored : loadedScores)
+            merged.push_back({BoardName(stored.board), stored.value, stored.time});
         merged.insert(merged.end(), scores.begin(), scores.end());
         scores = std::move(merged);
+        loadedScores.clear();
         for (Achievement& a : achievements) {
             auto it = loadedAchievements.find(a.id);
             if (it == loadedAchievements.end()) continue;
@@ -360,22 +379,23 @@ int LocalGameService::SignInsStarted() const {
 }
 
 void LocalGameService::SubmitScore(const std::string& board, int64_t value, int64_t localTime) {
-    s_->scores.push_back({board, value, localTime});
-    s_->Queue({Op::Score, board, value, localTime});
+    const std::string_view name = s_->BoardName(board);
+    s_->scores.push_back({name, value, localTime});
+    s_->Queue({Op::Score, name, value, localTime});
 }
 
 void LocalGameService::IncrementAchievement(const std::string& id, int steps) {
     Achievement* a = s_->FindAchievement(id);
     if (!a || steps <= 0) return;
     a->steps += steps;
-    s_->Queue({Op::Steps, id, steps, 0});
+    s_->Queue({Op::Steps, a->id, steps, 0});
 }
 
 void LocalGameService::SetAchievementProgress(const std::string& id, float progress) {
     Achievement* a = s_->FindAchievement(id);
     if (!a || !(progress >= 100.0f)) return;
     a->unlocked = true;
-    s_->Queue({Op::Unlock, id, 0, 0});
+    s_->Queue({Op::Unlock, a->id, 0, 0});
 }
 
 void LocalGameService::LoadScores(const std::string& board, StartKind start, TimeSpan span, int rows,

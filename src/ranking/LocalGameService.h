@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ranking/RankTypes.h"
@@ -25,7 +26,7 @@ class LocalGameService {
         bool Done() const { return unlocked || steps >= totalSteps; }
     };
     struct Score {
-        std::string board;
+        std::string_view board;  // the service keeps the name: a report allocates nothing
         int64_t value = 0;
         int64_t time = 0;  // local seconds since 1970-01-01 local
     };

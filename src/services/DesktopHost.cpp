@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <thread>
 
@@ -91,7 +92,11 @@ void DesktopHost::SetVibrator(int64_t milliseconds, int amplitude) {
         return;
     }
     const int held = std::clamp(amplitude, kMinAmplitude, kMaxAmplitude);
-    platform::Log::Info("vibrate " + std::to_string(milliseconds) + " ms, amplitude " + std::to_string(held));
+    // Formatted in place: a vibration comes with every merge.
+    char line[64];
+    const int n = std::snprintf(line, sizeof line, "vibrate %lld ms, amplitude %d",
+                                static_cast<long long>(milliseconds), held);
+    platform::Log::Info(std::string_view(line, static_cast<size_t>(std::clamp(n, 0, 63))));
 }
 
 bool DesktopHost::IsOpenableURL(std::string_view url) {

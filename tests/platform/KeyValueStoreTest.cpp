@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <random>
 #include <regex>
 #include <set>
 #include <thread>
@@ -139,6 +140,56 @@ TEST(KeyValueStore, DeletesAndOverwritesReachDiskWithTheLastState) {
     EXPECT_EQ(ReadFromDisk(file),
               (std::map<std::string, std::string>{
                   {"burst", "i:9"}, {"deletedThenSet", "i:4"}, {"kept", "s:v"}, {"retyped", "s:now text"}}));
+}
+
+// Written changes hand their nodes back for later changes, of any key and kind; commits come with
+// and without waiting for the writer, as the game's once-a-second flush does.
+TEST(KeyValueStore, ReusedChangeNodesKeepEveryKeysLastState) {
+    ScratchDir dir;
+    auto file = dir / "prefs.db";
+    std::map<std::string, std::string> expected;
+    {
+        KeyValueStore store;
+        ASSERT_TRUE(store.Open(file));
+        std::mt19937 random(7);
+        for (int round = 0; round < 400; ++round) {
+            for (int change = 0; change < 6; ++change) {
+                // New keys keep coming, so nodes of other keys are taken too.
+                const std::string key = "key" + std::to_string(random() % (3 + round / 10));
+                switch (random() % 3) {
+                    case 0: {
+                        const int v = static_cast<int>(random() % 1000);
+                        store.SetInt(key, v);
+                        expected[key] = "i:" + std::to_string(v);
+                        break;
+                    }
+                    case 1: {
+                        // Lengths on both sides of a string's own buffer.
+                        const std::string v(random() % 40, static_cast<char>('a' + random() % 26));
+                        store.SetString(key, v);
+                        expected[key] = "s:" + v;
+                        break;
+                    }
+                    default:
+                        store.DeleteKey(key);
+                        expected.erase(key);
+                }
+            }
+            store.Commit();
+            if (random() % 4 == 0) store.WaitIdle();
+        }
+        store.WaitIdle();
+        EXPECT_EQ(ReadFromDisk(file), expected);
+    }
+    KeyValueStore reopened;
+    ASSERT_TRUE(reopened.Open(file));
+    for (const auto& [key, value] : reopened.All()) {
+        const std::string text = std::holds_alternative<int32_t>(value)
+                                     ? "i:" + std::to_string(std::get<int32_t>(value))
+                                     : "s:" + std::get<std::string>(value);
+        EXPECT_EQ(text, expected[key]) << key;
+    }
+    EXPECT_EQ(reopened.All().size(), expected.size());
 }
 
 TEST(KeyValueStore, EachHandOffIsOneTransaction) {

@@ -78,8 +78,9 @@ void Audio::Trace(const std::string& event) {
     if (trace_) trace_(event);
 }
 
-Mix_Chunk* Audio::Clip(const std::string& path) {
-    if (auto it = clips_.find(path); it != clips_.end()) return it->second;
+Mix_Chunk* Audio::Clip(std::string_view clipPath) {
+    if (auto it = clips_.find(clipPath); it != clips_.end()) return it->second;
+    const std::string path(clipPath);
     Mix_Chunk* chunk = nullptr;
     auto file = platform::Resources::Find(path, {".wav", ".ogg"});
     if (!file) {
@@ -93,9 +94,8 @@ Mix_Chunk* Audio::Clip(const std::string& path) {
 }
 
 void Audio::PlayOneShot(std::string_view clipPath, float volumeScale) {
-    std::string path(clipPath);
-    Trace("play " + path + " " + VolumeText(volumeScale));
-    Mix_Chunk* chunk = Clip(path);
+    if (trace_) Trace("play " + std::string(clipPath) + " " + VolumeText(volumeScale));
+    Mix_Chunk* chunk = Clip(clipPath);
     if (!chunk || !deviceOpen_ || volumeScale <= 0 || muted_) return;
     int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) Mix_Volume(channel, MixVolume(volumeScale));

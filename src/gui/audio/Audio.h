@@ -46,7 +46,7 @@ class Audio {
         bool playing = false;
         int channel = -1;
     };
-    Mix_Chunk* Clip(const std::string& path);
+    Mix_Chunk* Clip(std::string_view clipPath);
     void Trace(const std::string& event);
     Loop* FindLoop(int source);
     void StartLoopChannel(Loop& loop);

@@ -10,33 +10,36 @@ namespace gui {
 
 void GLoader::SetURL(std::string_view url) {
     if (url == url_) return;
-    url_ = std::string(url);
-    source_.Clear();
+    url_.assign(url);  // in place: icons change at every move
     texture_.reset();
     naturalWidth_ = naturalHeight_ = 0;
-    if (url_.empty()) return;
-    std::filesystem::path file;
+    if (url_.empty()) {
+        source_.Clear();
+        return;
+    }
     if (url_.starts_with("ui://")) {
         const PackageItem* item = UIPackage::GetItemByURL(url_);
         if (!item || item->kind != PackageItemKind::Image) {
             if (item) platform::Log::Warn("UI: loader '" + name() + "': " + url_ + " is not an image");
+            source_.Clear();
             return;  // GetItemByURL logged the unknown address
         }
-        file = item->file;
         naturalWidth_ = item->width;
         naturalHeight_ = item->height;
-    } else {
-        file =
-            url_.starts_with("file://") ? std::filesystem::path(url_.substr(7)) : std::filesystem::path(url_);
-        int w = 0, h = 0;
-        TextureCache::Instance().NaturalSize(file, w, h);
-        if (w <= 0 || h <= 0) {
-            platform::Log::Warn("UI: loader '" + name() + "': cannot read image " + file.string());
-            return;
-        }
-        naturalWidth_ = static_cast<float>(w);
-        naturalHeight_ = static_cast<float>(h);
+        source_.SetFile(item->file);
+        return;
     }
+    const std::filesystem::path file =
+        url_.starts_with("file://") ? std::filesystem::path(url_.substr(7)) : std::filesystem::path(url_);
+    int w = 0, h = 0;
+    TextureCache::Instance().NaturalSize(file, w, h);
+    if (w <= 0 || h <= 0) {
+        platform::Log::Warn("UI: loader '" + name() + "': cannot read image " + file.string());
+        source_.Clear();
+        return;
+    }
+    naturalWidth_ = static_cast<float>(w);
+    naturalHeight_ = static_cast<float>(h);
     source_.SetFile(file);
 }
 

@@ -9,7 +9,7 @@ namespace gui {
 void ImageSource::SetFile(const std::filesystem::path& file) {
     if (file == file_) return;
     file_ = file;
-    const std::string ext = file.extension().string();
+    const std::filesystem::path ext = file.extension();
     svg_ = ext == ".svg" || ext == ".SVG";
     texture_.reset();
     pixelWidth_ = pixelHeight_ = -1;

@@ -19,12 +19,12 @@ void TitleIconParts::Bind(GComponent& owner) {
 }
 
 void TitleIconParts::SetTitle(std::string_view title) {
-    title_ = std::string(title);
+    title_.assign(title);
     if (GObject* t = titleObject_.get()) t->SetText(title_);
 }
 
 void TitleIconParts::SetIcon(std::string_view url) {
-    icon_ = std::string(url);
+    icon_.assign(url);
     if (GObject* i = iconObject_.get()) i->SetIcon(icon_);
 }
 

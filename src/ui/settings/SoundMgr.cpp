@@ -25,7 +25,7 @@ void SoundMgr::InitMgr() {
     PlayerPrefsMgr::SetInt(kMusicKey, musicValue_);
 
     RegisterHandler<MsgString>(MsgID::PlayClipSound, [this](MsgString& name) -> IMessageResult* {
-        const std::string clip = ClipOf(name.Text);
+        const std::string& clip = ClipOf(name.Text);
         if (!clip.empty()) gui::Audio::Instance().PlayOneShot(clip, Volume(soundValue_));
         return MsgRstInt::Done();
     });
@@ -67,17 +67,19 @@ void SoundMgr::InitMgr() {
     MsgSender::SendString(MsgID::PlayBgSound, kMusicName);
 }
 
-std::string SoundMgr::ClipOf(const std::string& name) {
-    if (auto clip = SoundTable::GetClip(name)) return *clip;
-    if (reportedMissing_.insert(name).second)
-        platform::Log::Warn("SoundMgr: no clip for the sound \"" + name + "\"; it plays silence");
-    return {};
+const std::string& SoundMgr::ClipOf(std::string_view name) {
+    if (auto it = clips_.find(name); it != clips_.end()) return it->second;
+    auto clip = SoundTable::GetClip(name);
+    if (!clip)
+        platform::Log::Warn("SoundMgr: no clip for the sound \"" + std::string(name) +
+                            "\"; it plays silence");
+    return clips_.emplace(std::string(name), clip.value_or(std::string())).first->second;
 }
 
 void SoundMgr::PlayOnLoop(int& player, const std::string& name, int volumeValue) {
     gui::Audio& audio = gui::Audio::Instance();
     if (player == 0) player = audio.CreateLoop();
-    const std::string clip = ClipOf(name);
+    const std::string& clip = ClipOf(name);
     if (clip.empty()) {
         // A source without a clip is silent: whatever it played before stops.
         audio.StopLoop(player);

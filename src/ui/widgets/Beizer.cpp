@@ -47,8 +47,10 @@ void Beizer::Launch() {
     gui::GObject* go = _Go.get();
     if (go == nullptr) return;  // the package logged it; the flight still runs to its callback
     if (auto* comp = go->As<gui::GComponent>()) {
-        if (gui::GObject* icon = comp->GetChild("icon"))
-            icon->SetIcon(_URL.empty() ? gui::UIPackage::GetItemURL("UtilsPkg", "_Coin") : _URL);
+        if (gui::GObject* icon = comp->GetChild("icon")) {
+            static const std::string kCoinUrl = gui::UIPackage::GetItemURL("UtilsPkg", "_Coin");
+            icon->SetIcon(_URL.empty() ? kCoinUrl : _URL);
+        }
     }
     go->SetVisible(true);
     root.BringChildToFront(go);

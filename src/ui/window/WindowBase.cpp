@@ -52,6 +52,7 @@ void WindowBase::CreateView() {
     }
     SetView(view);
     pendingView_ = std::move(obj);
+    ++viewsBuilt_;
 }
 
 void WindowBase::Open() {

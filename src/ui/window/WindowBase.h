@@ -83,6 +83,9 @@ class WindowBase : public IWindow, public IBannerMode, public ITickable {
 
     void SetView(gui::GComponent* view);
     void CreateView();
+    // Views built so far by every window (a window builds its view at Open and drops it at Close):
+    // the benchmarks count the frames that build one apart from play.
+    static uint64_t ViewsBuilt() { return viewsBuilt_; }
     void EnsureOccluder();
     void BindFrame();
     // The frame title's localised text (`text` is the key); `flag` is kept for callers and has no effect.
@@ -124,6 +127,7 @@ class WindowBase : public IWindow, public IBannerMode, public ITickable {
     gui::TimerId pendingClose_ = 0;
     std::unique_ptr<gui::GObject> pendingView_;
     bool packageFailed_ = false;
+    static inline uint64_t viewsBuilt_ = 0;
 };
 
 }  // namespace game
