@@ -11,10 +11,11 @@ trap 'kill "${game:-}" "${wm:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"
 
 Xvfb -displayfd 3 -screen 0 1024x1400x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+for _ in $(seq 600); do [[ -s "$work/display" ]] && break; sleep 0.05; done
 export DISPLAY=":$(cat "$work/display")"
 export SDL_AUDIODRIVER=dummy
 
+# The waits poll for up to 30 s: a loaded machine may take its time, and a pass never waits long.
 # run NAME SETTLE_SEC X Y ARGS...: starts the game with the script $work/NAME.txt, waits for its
 # window, clicks canvas point (X, Y) after SETTLE_SEC seconds and waits for the game to end.
 run() {
@@ -23,7 +24,7 @@ run() {
   "$bin" "$@" --script "$work/$name.txt" >"$work/$name-out.txt" 2>"$work/$name-err.txt" &
   game=$!
   local wid=""
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     wid=$(xdotool search --name "Merge Duo" 2>/dev/null | head -n 1 || true)
     [[ -n "$wid" ]] && break
     sleep 0.05
@@ -80,7 +81,7 @@ sleep 0.5
 # find_window: the game's window id, once it is mapped.
 find_window() {
   local wid=""
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     wid=$(xdotool search --onlyvisible --name "Merge Duo" 2>/dev/null | head -n 1 || true)
     [[ -n "$wid" ]] && break
     sleep 0.05
@@ -96,7 +97,7 @@ size() {
 }
 # wait_size WID SIZE: true once the window has that size (the window manager answers in its time).
 wait_size() {
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     [[ $(size "$1") == "$2" ]] && return 0
     sleep 0.05
   done

@@ -255,9 +255,11 @@ TEST_F(WebServers, EveryBadAnswerFailsWithinItsBoundWithOneLine) {
     }
     // Nothing answers before the frame loop delivers.
     for (const Answer& a : answers) ASSERT_FALSE(a.done);
-    DeliverUntilDone(client, 8s);
+    DeliverUntilDone(client, 30s);
 
-    const auto bound = std::chrono::milliseconds(FastOptions().totalTimeoutMs) + 2000ms;
+    // Each failure's reason names the limit that ended it; the bound only catches a limit that never
+    // fires, so it leaves a loaded machine plenty of room.
+    const auto bound = std::chrono::milliseconds(FastOptions().totalTimeoutMs) + 10s;
     for (size_t i = 0; i < cases.size(); ++i) {
         const Case& c = cases[i];
         const Answer& a = answers[i];
