@@ -31,6 +31,7 @@ DiceGuideCtrl::DiceGuideCtrl(DiceMainWindow& window, gui::GComponent& view) : wi
     wenhao2_ = view.GetChild("_Wenhao2");
     boom_ = view.GetChildAs<gui::GComponent>("_Boom");
     bin_ = view.GetChildAs<gui::GComponent>("_GarbageCan");
+    hintArea_ = view.GetChild("_GuideHint");
     ApplyVisibility();
     DiceGuideHints::EndBinGuide = [this] { EndBinGuide(); };
 }
@@ -62,14 +63,14 @@ void DiceGuideCtrl::Step() {
     const int deal = DiceGenerator::DealCount;
     if (deal == 1) {
         DiceGuideHints::ShowArrow(202, -1);
-        DiceGuideHints::ShowHint(1);
+        DiceGuideHints::ShowHint(1, hintArea_.get());
         DiceGuideHints::ShowHand(home, DiceBoard::CellPoint(202), true);
         DiceBoard::SetGuideCells(202, -1);
         Page(rotate_.get(), "_Guide", 1);
     } else if (deal == 2) {
         DiceGuideHints::ShowHand(home, Mid(DiceBoard::CellPoint(103), DiceBoard::CellPoint(203)), true);
         DiceGuideHints::ShowArrow(103, 203);
-        DiceGuideHints::ShowHint(1);
+        DiceGuideHints::ShowHint(1, hintArea_.get());
         DiceBoard::SetGuideCells(103, 203);
     } else if (deal == 3) {
         DiceBoard::SetGuideCells(302, 303);
@@ -77,11 +78,11 @@ void DiceGuideCtrl::Step() {
             // Point at the piece: a tap turns it.
             DiceGuideHints::ShowHand({home.x + 60, home.y + 40}, home, true);
             DiceGuideHints::ShowArrow(-1, -1);
-            DiceGuideHints::ShowHint(2);
+            DiceGuideHints::ShowHint(2, hintArea_.get());
         } else {
             DiceGuideHints::ShowHand(home, Mid(DiceBoard::CellPoint(302), DiceBoard::CellPoint(303)), true);
             DiceGuideHints::ShowArrow(302, 303);
-            DiceGuideHints::ShowHint(3);
+            DiceGuideHints::ShowHint(3, hintArea_.get());
         }
     } else {
         Page(view_.get(), "_Guide", 0);

@@ -30,6 +30,7 @@ class DiceGuideCtrl {
     UiRef<gui::GComponent> view_;
     UiRef<gui::GComponent> rotate_;
     UiRef<gui::GObject> wenhao1_, wenhao2_;
+    UiRef<gui::GObject> hintArea_;  // where the lesson's hints sit
     UiRef<gui::GComponent> boom_, bin_;
 };
 

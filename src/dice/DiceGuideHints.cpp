@@ -10,6 +10,9 @@
 namespace game {
 namespace {
 
+// The panel's centre without an area: across the top bar, clear of the board (the tool guides).
+constexpr float kTopHintY = 250;
+
 struct Hints {
     gui::ObjectRef hand;
     Vector2 from, to;
@@ -126,7 +129,7 @@ void DiceGuideHints::ShowArrow(int a, int b) {
     h.arrow.get()->SetXY(p.x, p.y);
 }
 
-void DiceGuideHints::ShowHint(int code) {
+void DiceGuideHints::ShowHint(int code, const gui::GObject* area) {
     Hints& h = H();
     if (code < 0) {
         DisposeRef(h.panel);
@@ -167,12 +170,17 @@ void DiceGuideHints::ShowHint(int code) {
         h.panel = gui::GRoot::inst().AddChild(std::move(view))->ref();
     }
     auto* panel = h.panel.as<gui::GComponent>();
-    const float width = gui::GRoot::inst().width();
+    float width = gui::GRoot::inst().width();
+    gui::Vec2 centre{width * 0.5f, kTopHintY};
+    if (area) {
+        width = area->width();
+        centre = area->RootCenter();
+    }
     panel->SetSize(width, panel->height());
     if (panel->pivotAsAnchor())
-        panel->SetXY(width * 0.5f, 250);
+        panel->SetXY(centre.x, centre.y);
     else
-        panel->SetXY(0, 250);
+        panel->SetXY(centre.x - width * 0.5f, centre.y - panel->height() * 0.5f);
     if (auto* status = panel->GetController("_Status")) status->SetSelectedIndex(0);
     if (auto* t1 = panel->GetChild("title1")) MText(*t1, title);
     if (auto* t2 = panel->GetChild("title2")) MText(*t2, text);

@@ -5,6 +5,10 @@
 
 #include "core/Vector2.h"
 
+namespace gui {
+class GObject;
+}
+
 namespace game {
 
 class DiceGuideHints {
@@ -15,8 +19,9 @@ class DiceGuideHints {
     static bool HandActive();
     // At DropPoint(a, b); a = -1 removes it.
     static void ShowArrow(int a, int b);
-    // 1, 2, 3, 1001, 1002; -1 removes the panel.
-    static void ShowHint(int code);
+    // 1, 2, 3, 1001, 1002; -1 removes the panel. `area` is where it sits (its centre and width);
+    // without one it sits across the top of the screen.
+    static void ShowHint(int code, const gui::GObject* area = nullptr);
     static int HintShown();
     // A piece was placed: the bin guide ends, a tool's hint goes.
     static void OnPlaced(bool tool);

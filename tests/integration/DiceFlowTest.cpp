@@ -1,6 +1,7 @@
 // The dice mode driven headless as a player would: drags from the tray to cell centres read from
 // `dump ui`, taps, and the board read back with `dump dice`.
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "DiceGame.h"
@@ -51,6 +52,57 @@ TEST(DiceFlow, TutorialTeachesInThreeMovesThenTheBoardSurvivesAKill) {
     again.Send("quit\n");
     again.process().Wait();
 }
+
+// A box on screen read from `dump ui`: left, top, right, bottom in design units.
+struct Box {
+    double l, t, r, b;
+    bool Overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+
+Box BoxOf(const nlohmann::json& ui) {
+    const double x = ui["rx"], y = ui["ry"];
+    return {x, y, x + ui["width"].get<double>(), y + ui["height"].get<double>()};
+}
+
+std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.l << ", " << b.t << ") - (" << b.r << ", " << b.b << ")";
+}
+
+// The lesson's hint panel, in languages whose texts run short, long, right to left and in CJK,
+// covers neither the score (caption and number) nor the cells that each step asks for.
+class DiceLessonHint : public testing::TestWithParam<const char*> {};
+
+TEST_P(DiceLessonHint, ClearsTheScoreAndTheStepsCells) {
+    DiceGame g(FreshDir(std::string("dice-hint-") + GetParam()), {"--lang", GetParam()});
+    const Box score = BoxOf(g.Dump("ui DiceMain/_Score")["ui"]);
+    auto check = [&](const char* step, std::initializer_list<int> cells) {
+        SCOPED_TRACE(step);
+        const nlohmann::json panel = g.Dump("ui 引导目标")["ui"];
+        ASSERT_EQ(panel["visible"], true);
+        Box hint{};
+        for (const auto& c : panel["children"])
+            if (c["name"] == "bg") hint = BoxOf(c);
+        ASSERT_GT(hint.b, hint.t) << "the panel has no background";
+        EXPECT_FALSE(hint.Overlaps(score)) << "hint " << hint << ", score " << score;
+        for (int key : cells) {
+            const Box cell =
+                BoxOf(g.Dump("ui DiceMain/_Desk/n" + std::to_string(5 * (key % 100) + key / 100))["ui"]);
+            EXPECT_FALSE(hint.Overlaps(cell)) << "hint " << hint << ", cell " << key << " " << cell;
+        }
+    };
+    check("first die", {202});
+    g.DragTo(g.Cell(202));
+    check("first pair", {103, 203});
+    g.DragBetween(103, 203);
+    check("turn the pair", {302, 303});
+    g.TapTray();
+    check("place the turned pair", {302, 303});
+    g.Send("quit\n");
+    EXPECT_EQ(g.process().Wait().exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DiceLessonHint,
+                         testing::Values("English", "Vietnamese", "Arabic", "Japanese"));
 
 TEST(DiceFlow, QuitWithTwentyFourDiceKeepsThemAndTheScore) {
     const auto dir = FreshDir("dice-restore");
