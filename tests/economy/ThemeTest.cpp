@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "EconomyUiFixture.h"
+#include "services/AdBannerView.h"
 
 namespace game::test {
 namespace {
@@ -188,7 +189,10 @@ TEST_F(ThemeTest, TabModeSitsOverTheTabBarAndPopupModeRisesWithAClose) {
     ThemeWnd& popup = OpenPicker(false);
     EXPECT_EQ(popup.tabBar(), nullptr);
     panel = economy::Part<gui::GComponent>(popup.GetView(), "_Panel");
-    EXPECT_FLOAT_EQ(panel->height() - tabHeight, ThemeWnd::kTabPanelShrink);
+    // No bar under the popup, but the bottom banner: the frame ends just above the banner's strip.
+    EXPECT_GT(panel->height(), tabHeight);
+    EXPECT_FLOAT_EQ(popup.Frame->LocalToRoot({0, popup.Frame->height()}).y,
+                    gui::GRoot::inst().height() - AdBannerView::kBannerHeight - MenuTabMode::kBannerGap);
     EXPECT_EQ(popup.GetView()->FindController("c1")->selectedIndex(), 1);
     EXPECT_TRUE(popup.CloseBtn->visible());
     back();

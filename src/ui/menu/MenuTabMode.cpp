@@ -1,5 +1,8 @@
 #include "ui/menu/MenuTabMode.h"
 
+#include <algorithm>
+
+#include "services/AdBannerView.h"
 #include "ui/window/WindowBase.h"
 
 namespace game {
@@ -13,12 +16,19 @@ void MenuTabMode::Bind(WindowBase& window, gui::GComponent* panel) {
     panelHeight_ = panel ? panel->height() : 0;
     gui::GComponent* frame = window.Frame.get();
     frameHeight_ = frame ? frame->height() : 0;
+    popupShrink_ = 0;
+    if (frame) {
+        // The bottom banner's strip, where AdBannerView places it.
+        const float bannerTop = gui::GRoot::inst().height() - AdBannerView::kBannerHeight;
+        const float bottom = frame->LocalToRoot({0, frameHeight_}).y;
+        popupShrink_ = std::max(0.0f, bottom - (bannerTop - kBannerGap));
+    }
 }
 
 void MenuTabMode::Apply(bool tab) {
     gui::GComponent* view = window_ ? window_->GetView() : nullptr;
     if (!view) return;
-    const float shrink = tab ? kPanelShrink : 0;
+    const float shrink = tab ? kPanelShrink : popupShrink_;
     gui::GComponent* panel = panel_.get();
     if (panel) panel->SetSize(panel->width(), panelHeight_ - shrink);
     if (gui::GComponent* frame = window_->Frame.get()) frame->SetSize(frame->width(), frameHeight_ - shrink);

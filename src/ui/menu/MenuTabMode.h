@@ -1,9 +1,10 @@
 #pragma once
 // The two ways a window of the tab bar opens: as a tab (the bar over its view, the panel and the
 // frame shortened to leave the bar room, the frame's controller "c1" on page 0, no close button)
-// or as a popup over the screen that asked for it (no bar, full heights, "c1" on page 1, the close
-// button back). The opener picks the mode after Open; the window keeps one of these, binds it in
-// OnOpen, forwards OnUpdate and RefreshTexts and resets it in OnClose.
+// or as a popup over the screen that asked for it (no bar, "c1" on page 1, the close button back; the
+// popup asks for the bottom banner, so a panel and a frame built to reach into the banner's strip end
+// kBannerGap above it, and shorter ones keep their heights). The opener picks the mode after Open; the window
+// keeps one of these, binds it in OnOpen, forwards OnUpdate and RefreshTexts and resets it in OnClose.
 #include <memory>
 
 #include "gui/Gui.h"
@@ -19,6 +20,8 @@ class MenuTabMode {
   public:
     // How much of the panel's and the frame's height the tab bar takes.
     static constexpr float kPanelShrink = 120;
+    // Room a popup leaves between its frame and the bottom banner's top edge.
+    static constexpr float kBannerGap = 10;
 
     // What differs between the windows: their tab and the transitions each mode plays.
     struct Look {
@@ -37,7 +40,8 @@ class MenuTabMode {
     ~MenuTabMode();
 
     // At the window's OnOpen (once per created view): no bar yet; remembers the panel's and the
-    // frame's heights as built. `panel` may be null (only the frame then changes).
+    // frame's heights as built and how much of them a popup gives up to the banner (from where the
+    // frame is built, the popup's place). `panel` may be null (only the frame then changes).
     void Bind(WindowBase& window, gui::GComponent* panel);
     // Tab mode (the bar, with CloseNow before switching) or popup mode. Nothing without a view.
     void Apply(bool tab);
@@ -63,6 +67,7 @@ class MenuTabMode {
     std::unique_ptr<MenuTabBar> bar_;
     float panelHeight_ = 0;
     float frameHeight_ = 0;
+    float popupShrink_ = 0;
 };
 
 }  // namespace game
