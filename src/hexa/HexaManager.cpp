@@ -22,6 +22,7 @@ void HexaManager::InitMgr() {
 }
 
 IMessageResult* HexaManager::OnEnter(IMessage& message) {
+    heldTarget_.reset();
     if (!play_) play_ = std::make_unique<HexaBlockWnd>();
     play_->Open();
     return GameCoreBase::OnEnter(message);
@@ -29,6 +30,7 @@ IMessageResult* HexaManager::OnEnter(IMessage& message) {
 
 IMessageResult* HexaManager::OnExit(IMessage& message) {
     newScoreDue_ = newScoreTodayDue_ = false;
+    heldTarget_.reset();
     if (play_) {
         play_->CloseNow();
         play_.reset();
@@ -37,8 +39,16 @@ IMessageResult* HexaManager::OnExit(IMessage& message) {
 }
 
 IMessageResult* HexaManager::OnRestart(IMessage& message) {
+    heldTarget_.reset();
     if (HexaBlockWnd* p = LivePlay()) p->Restart();
     return GameCoreBase::OnRestart(message);
+}
+
+IMessageResult* HexaManager::OnPlay(IMessage& message) {
+    IMessageResult* result = GameCoreBase::OnPlay(message);
+    if (heldTarget_ && LivePlay()) Window(target_).SetValue(*heldTarget_);
+    heldTarget_.reset();
+    return result;
 }
 
 void HexaManager::OpenNoticesDue() {
@@ -103,6 +113,11 @@ void HexaManager::RegisterHexaHandlers() {
         return MsgRstInt::Done();
     });
     RegisterHandler<MsgInt>(MsgID::OpenHexaTarget, [this](MsgInt& m) {
+        // Never over the pause window: a pause in the run's first half second holds the card.
+        if (GetStatus() == GameCoreStatus::STOP) {
+            heldTarget_ = m.Value;
+            return MsgRstInt::Done();
+        }
         Window(target_).SetValue(m.Value);
         return MsgRstInt::Done();
     });

@@ -2,6 +2,7 @@
 // The hexagon mode's manager: opens and closes the play screen, restarts runs, forwards the mode's
 // messages to the play screen and opens the mode's windows with the values their messages carry.
 #include <memory>
+#include <optional>
 
 #include "core/Core.h"
 #include "economy/StarWnd.h"
@@ -25,6 +26,7 @@ class HexaManager : public GameCoreBase {
     IMessageResult* OnExit(IMessage& message) override;
     IMessageResult* OnRestart(IMessage& message) override;
     IMessageResult* OnEnter(IMessage& message) override;
+    IMessageResult* OnPlay(IMessage& message) override;
     virtual void RegisterHexaHandlers();
 
     HexaBlockWnd* play() const { return play_.get(); }
@@ -43,6 +45,9 @@ class HexaManager : public GameCoreBase {
 
     bool newScoreDue_ = false;
     bool newScoreTodayDue_ = false;
+    // The run's goal card, due while the pause window was open: it shows when play resumes, and a
+    // restart or leaving the mode drops it (a new run sends its own).
+    std::optional<int> heldTarget_;
 
     std::unique_ptr<HexaBlockWnd> play_;
     std::unique_ptr<NullStep> nullStep_;

@@ -81,6 +81,42 @@ TEST(HexaFlow, TheFirstStartTeachesTheLessonStepByStepAndRestartsIntoRunTwo) {
     EXPECT_EQ(g.process().Wait().exitCode, 0);
 }
 
+// The goal card comes half a second into the run. A pause before that holds it: the card never
+// covers the pause window (a click on its close button reaches it, where a card above would take the
+// click), and it shows once play resumes. (The dice mode's card opens with its screen and holds the
+// keys and touches until tapped away, so no pause comes before it.)
+TEST(HexaFlow, APauseBeforeTheGoalCardHoldsItUntilPlayResumes) {
+    HexaGame g(FreshDir("hexa-early-pause"), {"--pref", "HEXA_GUIDE=1", "--pref", "AutoFirst=1"}, false, 200);
+    g.Send("click HexaBlockWnd/_PauseBtn\nwait 1000\n");
+    EXPECT_TRUE(g.Showing("PauseWnd"));
+    EXPECT_FALSE(g.Showing("TargetWnd"));
+    g.Send("click PauseWnd/_BtmPanel/_CloseBtn\nwait 800\n");
+    EXPECT_FALSE(g.Showing("PauseWnd"));
+    EXPECT_TRUE(g.Showing("TargetWnd"));
+    EXPECT_EQ(g.Dump("ui TargetWnd/_Card/_Item/title")["ui"]["text"], "5");
+    g.Send("quit\n");
+    const auto r = g.process().Wait();
+    EXPECT_EQ(r.exitCode, 0) << r.err;
+}
+
+// A restart from a pause opened before the run's goal card came drops that card: the new run shows
+// its own, and a later pause and resume bring back nothing.
+TEST(HexaFlow, ARestartFromAnEarlyPauseShowsOnlyTheNewRunsGoal) {
+    HexaGame g(FreshDir("hexa-early-pause-replay"), {"--pref", "HEXA_GUIDE=1", "--pref", "AutoFirst=1"},
+               false, 200);
+    g.Send("click HexaBlockWnd/_PauseBtn\nwait 1000\nclick PauseWnd/_ReplayBtn\nwait 3000\n");
+    ASSERT_TRUE(g.Showing("TargetWnd"));
+    // The restart ended run two: this is run three, whose goal is 8.
+    EXPECT_EQ(g.Hexa()["runCount"], 3);
+    EXPECT_EQ(g.Dump("ui TargetWnd/_Card/_Item/title")["ui"]["text"], "8");
+    g.Send("click TargetWnd\nwait 500\nclick HexaBlockWnd/_PauseBtn\nwait 500\n");
+    ASSERT_TRUE(g.Showing("PauseWnd"));
+    g.Send("click PauseWnd/_BtmPanel/_CloseBtn\nwait 1000\n");
+    EXPECT_FALSE(g.Showing("TargetWnd"));
+    g.Send("quit\n");
+    EXPECT_EQ(g.process().Wait().exitCode, 0);
+}
+
 TEST(HexaFlow, TheSecondRunShowsTheFiveGoalHalfASecondAfterItStarts) {
     const auto dir = FreshDir("hexa-run2");
     HexaGame g(dir, {"--pref", "HEXA_GUIDE=1", "--pref", "AutoFirst=1"}, false, 400);
