@@ -74,7 +74,8 @@ bool HexaBlockWnd::OnOpen() {
 }
 
 void HexaBlockWnd::RunStart() {
-    if (HexaRunState::Restore()) {
+    // The lesson always begins on its own layout: a board saved mid-lesson is not brought back.
+    if (!HexaTutorial::LessonDue() && HexaRunState::Restore()) {
         BlockGenerator::ScanBoard(true);
         HexaRunState::LoadMergeNums();
     } else {
@@ -110,6 +111,7 @@ void HexaBlockWnd::Restart() {
                 if (!view) return;
                 UnblockInput();
                 restarting_ = false;
+                HexaTutorial::RunOver();
                 HexaBoard::ClearAll();
                 BlockGenerator::ResetForRun();
                 HexaRunState::ClearMergeNums();
