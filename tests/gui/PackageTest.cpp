@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <string>
 
 #include "gui/package/PackageReader.h"
 
@@ -93,10 +94,99 @@ TEST_F(PackageTest, MissingItemsAreNullWithOneLogLineAndCyclesDoNotHang) {
     EXPECT_EQ(log.lines.size(), 3u);
     auto loop = UIPackage::CreateObject("Frames", "Loop");
     EXPECT_NE(loop, nullptr);  // built without the endless base, and said so
-    EXPECT_TRUE(log.Contains("deeper"));
+    EXPECT_TRUE(log.Contains("circle (Loop -> Loop2 -> Loop)"));
     // Loading twice is harmless and returns the same package.
     UIPackage* first = UIPackage::GetByName("Frames");
     EXPECT_EQ(UIPackage::AddPackageFromText(kFrames, "Frames/package.xml", kGalleryDir), first);
+}
+
+// L0 is a graph in a component; every further level holds the one below twice, so level k makes
+// 3 * 2^k - 1 objects however the file stays a few lines long.
+std::string Ladder(int levels) {
+    std::string xml =
+        R"(<package name="Ladder"><component name="L0"><graph name="g" size="4,4" color="#FF0000"/></component>)";
+    for (int k = 1; k <= levels; ++k) {
+        const std::string below = "L" + std::to_string(k - 1);
+        xml += "<component name=\"L" + std::to_string(k) + "\"><component name=\"a\" extends=\"" + below +
+               "\"/><component name=\"b\" extends=\"" + below + "\"/></component>\n";
+    }
+    return xml + "</package>";
+}
+
+TEST_F(PackageTest, ComponentsUsedManyTimesOverAreBuiltWithinTheObjectBound) {
+    for (const int levels : {8, 30}) {
+        SCOPED_TRACE(levels);
+        ASSERT_NE(UIPackage::AddPackageFromText(Ladder(levels), "Ladder.xml", "."), nullptr);
+        int made = 0;  // components of the ladder's items made
+        for (int k = 0; k <= levels; ++k) {
+            UIObjectFactory::SetExtension("ui://Ladder/L" + std::to_string(k), [&made] {
+                ++made;
+                return std::make_unique<GComponent>();
+            });
+        }
+        LogCapture log;
+        auto top = UIPackage::CreateObject("Ladder", "L" + std::to_string(levels));
+        if (levels == 8) {
+            ASSERT_NE(top, nullptr);
+            EXPECT_EQ(made, 511);  // 1 + 2 + ... + 256: every use of a level is a whole copy of it
+            EXPECT_NE(top->As<GComponent>()->FindChildByPath("a/b/a/b/a/b/a/b/g"), nullptr);
+            EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+        } else {
+            EXPECT_EQ(top, nullptr);
+            EXPECT_EQ(made, 0);  // refused before anything is made
+            ASSERT_EQ(log.lines.size(), 1u);
+            EXPECT_TRUE(log.Contains("Ladder.xml:30: 'L30' would make more than 20000 objects"))
+                << log.lines[0];
+        }
+        UIObjectFactory::ClearExtensions();
+        UIPackage::RemoveAllPackages();
+    }
+}
+
+// A list the package gives a count makes its items while it is built: they count towards the bound,
+// and a list that holds itself is a circle like an extends.
+TEST_F(PackageTest, ListItemsMadeWhileBuildingShareTheBoundAndTheCircleCheck) {
+    constexpr const char* kLists = R"(<package name="Lists">
+  <component name="Row" size="100,20"><graph name="g" size="100,20" color="#00FF00"/></component>
+  <component name="Few" type="list" item="ui://Lists/Row" count="3" size="100,100"/>
+  <component name="Flood" type="list" item="ui://Lists/Row" count="100000000"/>
+  <component name="Self" type="list" item="ui://Lists/Self" count="2"/>
+  <component name="Ping" type="list" item="ui://Lists/Pong" count="1"/>
+  <component name="Pong" type="list" item="ui://Lists/Ping" count="1"/>
+  <component name="Nested" type="list" item="ui://Lists/Few" count="5000"/>
+</package>)";
+    ASSERT_NE(UIPackage::AddPackageFromText(kLists, "Lists.xml", "."), nullptr);
+    const int liveBefore = GObject::liveObjects();
+    struct Case {
+        const char* item;
+        int items;            // -1: not built
+        const char* logLine;  // empty: nothing logged
+    } cases[] = {
+        {"Few", 3, ""},
+        {"Flood", -1, "Lists.xml:4: 'Flood' would make more than 20000 objects"},
+        {"Self", 0, "circle (Self -> Self)"},
+        {"Ping", 1, "circle (Ping -> Pong -> Ping)"},
+        {"Nested", -1, "'Nested' would make more than 20000 objects"},  // 5000 lists of 3 rows
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        LogCapture log;
+        auto obj = UIPackage::CreateObject("Lists", c.item);
+        if (c.items < 0) {
+            EXPECT_EQ(obj, nullptr);
+        } else {
+            ASSERT_NE(obj, nullptr);
+            auto* list = obj->As<GList>();
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->numChildren(), c.items);
+        }
+        if (*c.logLine) {
+            EXPECT_TRUE(log.Contains(c.logLine)) << (log.lines.empty() ? "" : log.lines.front());
+        } else {
+            EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+        }
+    }
+    EXPECT_EQ(GObject::liveObjects(), liveBefore);  // the refused trees left nothing behind
 }
 
 TEST(PackageReaderTest, ErrorsNameTheFileAndLine) {

@@ -1,7 +1,9 @@
 #include "gui/package/UIObjectFactory.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "gui/anim/Controller.h"
 #include "gui/anim/Transition.h"
@@ -20,8 +22,8 @@
 namespace gui {
 namespace {
 
-constexpr int kMaxDepth = 24;       // extends and nesting; deeper is a cycle in practice
-constexpr int kMaxObjects = 20000;  // per created object tree
+constexpr int kMaxDepth = 24;       // levels of extends, nesting and list items in one object tree
+constexpr int kMaxObjects = 20000;  // per created object tree, list items included
 
 std::map<std::string, UIObjectFactory::Creator, std::less<>>& Extensions() {
     static auto* ext = new std::map<std::string, UIObjectFactory::Creator, std::less<>>();
@@ -44,21 +46,112 @@ struct LevelJobs {
     const std::string* file;
 };
 
+class Builder;
+thread_local Builder* tBuilding = nullptr;  // the build running on this thread, if any
+
 class Builder {
   public:
+    // Null when the item would take the tree past kMaxObjects (then the whole tree is null, and one
+    // line says so) or when it is already being built further up (a circle, logged).
     std::unique_ptr<GObject> BuildItem(const UIPackage& pkg, const PackageItem& item) {
+        if (tooMany_ || InCircle(pkg, item, &item.fileLabel, item.line)) return nullptr;
+        const long long size = 1 + ObjectsBelow(pkg, item);
+        if (objects_ + size > kMaxObjects) {
+            TooMany(pkg, &item.fileLabel, item.line, building_.empty() ? item.name : building_.front()->name);
+            return nullptr;
+        }
+        ++objects_;
         const std::string url = UIPackage::GetItemURL(pkg.name(), item.name);
+        const std::string* outerFile = file_;
         file_ = &item.fileLabel;
+        building_.push_back(&item);
         ObjectKind kind = ResolveKind(pkg, item.component, 0);
         std::unique_ptr<GComponent> com = NewComponent(kind, url);
-        BuildComponent(*com, pkg, item.component, 0);
+        BuildComponent(*com, pkg, item.component, building_.size() > 1 ? depth_ + 1 : 0);
+        building_.pop_back();
+        file_ = outerFile;
+        if (tooMany_) return nullptr;
+        com->SetName(item.name);
         return com;
     }
 
   private:
+    // True (and logged) when `item` is being built already: building it again would never end.
+    bool InCircle(const UIPackage& pkg, const PackageItem& item, const std::string* file, int line) {
+        auto it = std::find(building_.begin(), building_.end(), &item);
+        if (it == building_.end()) return false;
+        std::string chain;
+        for (; it != building_.end(); ++it) chain += (*it)->name + " -> ";
+        LogOnce("UI: " + Where(pkg, line, file) + ": components build each other in a circle (" + chain +
+                item.name + "); the repeat is left out");
+        return true;
+    }
+
+    // The whole tree of `root` is refused, with one line.
+    void TooMany(const UIPackage& pkg, const std::string* file, int line, const std::string& root) {
+        if (!tooMany_)
+            LogOnce("UI: " + Where(pkg, line, file) + ": '" + root + "' would make more than " +
+                    std::to_string(kMaxObjects) + " objects; it is not built");
+        tooMany_ = true;
+    }
+
+    // How many objects building the item makes below its own: its children, the items of lists the
+    // package gives a count, and those of every level it extends, at any depth. Each item is counted
+    // once per build and the figure reused, so a package whose components use each other many times
+    // over is refused before anything is made. A circle counts as the builder builds it: without the
+    // repeat. (The builder counts what it makes as well, for what this cannot see.)
+    long long ObjectsBelow(const UIPackage& pkg, const PackageItem& item) {
+        if (auto it = sizes_.find(&item); it != sizes_.end()) return it->second;
+        if (std::find(sizing_.begin(), sizing_.end(), &item) != sizing_.end()) return 0;
+        sizing_.push_back(&item);
+        const long long n = ObjectsBelow(pkg, item.component);
+        sizing_.pop_back();
+        sizes_.emplace(&item, n);
+        return n;
+    }
+    long long ObjectsBelow(const UIPackage& pkg, const ObjectDesc& desc) {
+        constexpr long long kEnough = kMaxObjects + 1LL;  // past the bound, the exact figure does not matter
+        long long n = 0;
+        if (!desc.extends.empty()) {
+            const UIPackage* basePkg = nullptr;
+            if (const PackageItem* base = ResolveBase(pkg, desc, basePkg, false))
+                n += ObjectsBelow(*basePkg, *base);
+        }
+        if (desc.kind == ObjectKind::List && desc.count && *desc.count > 0) {
+            const UIPackage* itemPkg = nullptr;
+            if (const PackageItem* item = ListItem(pkg, desc, itemPkg))
+                n += *desc.count * (1 + ObjectsBelow(*itemPkg, *item));
+        }
+        for (const ObjectDesc& child : desc.children) {
+            if (n >= kEnough) break;
+            if (child.kind == ObjectKind::Set) continue;
+            n += 1 + (HasChildren(child.kind) ? ObjectsBelow(pkg, child) : 0);
+        }
+        return std::min(n, kEnough);
+    }
+
+    // The component a list's description fills it with: its own `item`, or that of what it extends.
+    const PackageItem* ListItem(const UIPackage& pkg, const ObjectDesc& desc, const UIPackage*& itemPkg) {
+        const UIPackage* p = &pkg;
+        const ObjectDesc* d = &desc;
+        for (int depth = 0; d->item.empty() && !d->extends.empty() && depth <= kMaxDepth; ++depth) {
+            const UIPackage* basePkg = nullptr;
+            const PackageItem* base = ResolveBase(*p, *d, basePkg, false);
+            if (!base) return nullptr;
+            p = basePkg;
+            d = &base->component;
+        }
+        std::string_view pkgName, itemName;
+        if (!UIPackage::SplitURL(d->item, pkgName, itemName)) return nullptr;
+        itemPkg = UIPackage::GetByName(pkgName);
+        const PackageItem* item = itemPkg ? itemPkg->GetItem(itemName) : nullptr;
+        return item && item->kind == PackageItemKind::Component ? item : nullptr;
+    }
+
     // A split package's items come from several files: name the one being built.
-    std::string Where(const UIPackage& pkg, int line) const {
-        const std::string& file = file_ && !file_->empty() ? *file_ : pkg.fileLabel();
+    std::string Where(const UIPackage& pkg, int line, const std::string* inFile = nullptr) const {
+        if (!inFile) inFile = file_;
+        const std::string& file = inFile && !inFile->empty() ? *inFile : pkg.fileLabel();
         return file + ":" + std::to_string(line);
     }
 
@@ -138,22 +231,30 @@ class Builder {
                     std::vector<LevelJobs>& levels) {
         if (depth > kMaxDepth) {
             LogOnce("UI: " + Where(pkg, desc.line) + ": components nest deeper than " +
-                    std::to_string(kMaxDepth) + " levels (does one extend itself?)");
+                    std::to_string(kMaxDepth) + " levels; the deeper ones are left out");
             return;
         }
+        const int outerDepth = depth_;
+        depth_ = depth;
         if (!desc.extends.empty()) {
             const UIPackage* basePkg = nullptr;
-            if (const PackageItem* base = ResolveBase(pkg, desc, basePkg, true)) {
+            const PackageItem* base = ResolveBase(pkg, desc, basePkg, true);
+            if (base && !InCircle(pkg, *base, file_, desc.line)) {
                 const std::string* derivedFile = file_;
                 file_ = &base->fileLabel;
+                building_.push_back(base);
                 BuildLevel(com, *basePkg, base->component, depth + 1, levels);
+                building_.pop_back();
                 file_ = derivedFile;
             }
         }
         com.SetPackage(pkg.shared_from_this());
         ApplyProps(com, desc, pkg, false);
         for (const ObjectDesc& child : desc.children) {
-            if (tooMany_) return;
+            if (tooMany_) {
+                depth_ = outerDepth;
+                return;
+            }
             if (child.kind == ObjectKind::Set) {
                 GObject* target = com.FindChildByPath(child.name);
                 if (!target) {
@@ -167,14 +268,12 @@ class Builder {
         }
         levels.push_back(LevelJobs{&pkg, &desc, file_});
         ApplyComponentProps(com, desc);
+        depth_ = outerDepth;
     }
 
     std::unique_ptr<GObject> BuildChild(const UIPackage& pkg, const ObjectDesc& desc, int depth) {
         if (++objects_ > kMaxObjects) {
-            if (!tooMany_)
-                LogOnce("UI: " + Where(pkg, desc.line) + ": more than " + std::to_string(kMaxObjects) +
-                        " objects in one component; the rest are left out");
-            tooMany_ = true;
+            TooMany(pkg, file_, desc.line, building_.front()->name);
             return nullptr;
         }
         if (HasChildren(desc.kind)) {
@@ -467,6 +566,10 @@ class Builder {
 
     int objects_ = 0;
     bool tooMany_ = false;
+    int depth_ = 0;                             // of the level being built
+    std::vector<const PackageItem*> building_;  // items whose building is under way, outermost first
+    std::vector<const PackageItem*> sizing_;    // the same, for ObjectsBelow
+    std::unordered_map<const PackageItem*, long long> sizes_;
     const std::string* file_ = nullptr;
 };
 
@@ -482,10 +585,15 @@ void UIObjectFactory::ClearExtensions() {
 
 std::unique_ptr<GObject> UIObjectFactory::Create(const UIPackage& package, const PackageItem& item) {
     if (item.kind != PackageItemKind::Component) return nullptr;
+    // An object made while another is being built (a list's items, when the package gives the list a
+    // count) is part of that tree: it shares the tree's object budget and circle check.
+    if (Builder* running = tBuilding) return running->BuildItem(package, item);
     Builder builder;
-    std::unique_ptr<GObject> obj = builder.BuildItem(package, item);
-    if (obj) obj->SetName(item.name);
-    return obj;
+    struct Running {
+        explicit Running(Builder* b) { tBuilding = b; }
+        ~Running() { tBuilding = nullptr; }
+    } running(&builder);
+    return builder.BuildItem(package, item);
 }
 
 }  // namespace gui

@@ -19,7 +19,10 @@ class UIObjectFactory {
     using Creator = std::function<std::unique_ptr<GComponent>()>;
     static void SetExtension(std::string_view url, Creator creator);
     static void ClearExtensions();
-    // Null + one log line when the item cannot be built (an extends cycle, an unknown base...).
+    // Null + one log line when the item cannot be built: it is not a component, or its tree would hold
+    // more than 20000 objects. A component that extends or holds itself, directly or through others,
+    // is built without the repeat (logged); so is an unknown base. Objects made while a build runs (a
+    // list's items) are part of that build's tree.
     static std::unique_ptr<GObject> Create(const UIPackage& package, const PackageItem& item);
 };
 
