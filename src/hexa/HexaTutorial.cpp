@@ -18,6 +18,9 @@ namespace {
 // The hand's fingertip in its 120 x 150 art.
 constexpr Vector2 kFingertip{38, 8};
 
+// The hint panel's centre without a place kept for it: across the top bar.
+constexpr float kTopHintY = 250;
+
 // Runs finished, the lesson being run 1.
 constexpr const char* kRunsDone = "HEXA_GUIDE";
 
@@ -43,6 +46,7 @@ HexaTutorial::HexaTutorial(gui::GComponent* view, PieceTray& tray, std::function
     current_ = this;
     if (!view) return;
     touch_ = dynamic_cast<gui::GComponent*>(view->FindChild("_Touch"));
+    hintArea_ = view->FindChild("_GuideHint");
     if (auto* bg = dynamic_cast<gui::GComponent*>(view->FindChild("_Background")))
         guideParent_ = dynamic_cast<gui::GComponent*>(bg->FindChild("_Guide"));
 }
@@ -229,8 +233,21 @@ void HexaTutorial::ShowHint(int n) {
     }
     gui::GComponent* p = panel.get();
     gui::GRoot& root = gui::GRoot::inst();
-    p->SetSize(root.width(), p->height());
-    p->SetXY(root.width() * 0.5f, 250);
+    // The lesson's hints sit where the play screen keeps room for them (over the top rows, which the
+    // lesson leaves empty, clear of the score); the bomb's hint stays over the top bar, off the board
+    // it is dropped on.
+    float width = root.width();
+    gui::Vec2 centre{width * 0.5f, kTopHintY};
+    const gui::GObject* area = current_ && n != 5 ? current_->hintArea_.get() : nullptr;
+    if (area) {
+        width = area->width();
+        centre = area->RootCenter();
+    }
+    p->SetSize(width, p->height());
+    if (p->pivotAsAnchor())
+        p->SetXY(centre.x, centre.y);
+    else
+        p->SetXY(centre.x - width * 0.5f, centre.y - p->height() * 0.5f);
     root.BringChildToFront(p);
     p->SetVisible(true);
     static const char* kText[] = {

@@ -57,6 +57,7 @@ class HexaTutorial {
     static inline UiRef<gui::GComponent> guideParent_;
 
     UiRef<gui::GComponent> view_;
+    UiRef<gui::GObject> hintArea_;  // where the lesson's hints sit
     UiRef<gui::GComponent> touch_;
     PieceTray& tray_;
     std::function<void()> restart_;

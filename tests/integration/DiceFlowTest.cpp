@@ -1,7 +1,6 @@
 // The dice mode driven headless as a player would: drags from the tray to cell centres read from
 // `dump ui`, taps, and the board read back with `dump dice`.
 #include <chrono>
-#include <ostream>
 #include <thread>
 
 #include "DiceGame.h"
@@ -9,6 +8,9 @@
 namespace {
 
 using namespace dice_flow;
+using testing_support::Box;
+using testing_support::BoxOf;
+using testing_support::HintPanelBox;
 
 TEST(DiceFlow, TutorialTeachesInThreeMovesThenTheBoardSurvivesAKill) {
     const auto dir = FreshDir("dice-tutorial");
@@ -53,21 +55,6 @@ TEST(DiceFlow, TutorialTeachesInThreeMovesThenTheBoardSurvivesAKill) {
     again.process().Wait();
 }
 
-// A box on screen read from `dump ui`: left, top, right, bottom in design units.
-struct Box {
-    double l, t, r, b;
-    bool Overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
-};
-
-Box BoxOf(const nlohmann::json& ui) {
-    const double x = ui["rx"], y = ui["ry"];
-    return {x, y, x + ui["width"].get<double>(), y + ui["height"].get<double>()};
-}
-
-std::ostream& operator<<(std::ostream& out, const Box& b) {
-    return out << "(" << b.l << ", " << b.t << ") - (" << b.r << ", " << b.b << ")";
-}
-
 // The lesson's hint panel, in languages whose texts run short, long, right to left and in CJK,
 // covers neither the score (caption and number) nor the cells that each step asks for.
 class DiceLessonHint : public testing::TestWithParam<const char*> {};
@@ -79,9 +66,7 @@ TEST_P(DiceLessonHint, ClearsTheScoreAndTheStepsCells) {
         SCOPED_TRACE(step);
         const nlohmann::json panel = g.Dump("ui 引导目标")["ui"];
         ASSERT_EQ(panel["visible"], true);
-        Box hint{};
-        for (const auto& c : panel["children"])
-            if (c["name"] == "bg") hint = BoxOf(c);
+        const Box hint = HintPanelBox(panel);
         ASSERT_GT(hint.b, hint.t) << "the panel has no background";
         EXPECT_FALSE(hint.Overlaps(score)) << "hint " << hint << ", score " << score;
         for (int key : cells) {

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,5 +49,27 @@ class GameProcess {
 
 // A fresh empty folder under the test temp dir.
 std::filesystem::path FreshDir(const std::string& name);
+
+// A box on screen read from `dump ui`: left, top, right, bottom in design units.
+struct Box {
+    double l, t, r, b;
+    bool Overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+
+inline Box BoxOf(const nlohmann::json& ui) {
+    const double x = ui["rx"], y = ui["ry"];
+    return {x, y, x + ui["width"].get<double>(), y + ui["height"].get<double>()};
+}
+
+inline std::ostream& operator<<(std::ostream& out, const Box& b) {
+    return out << "(" << b.l << ", " << b.t << ") - (" << b.r << ", " << b.b << ")";
+}
+
+// The background ("bg") of the lessons' hint panel, "引导目标", as it shows now.
+inline Box HintPanelBox(const nlohmann::json& panel) {
+    for (const auto& c : panel["children"])
+        if (c["name"] == "bg") return BoxOf(c);
+    return {};
+}
 
 }  // namespace testing_support

@@ -9,6 +9,9 @@
 #include "HexaGame.h"
 
 using namespace hexa_flow;
+using testing_support::Box;
+using testing_support::BoxOf;
+using testing_support::HintPanelBox;
 
 namespace {
 
@@ -84,6 +87,42 @@ TEST(HexaFlow, TheFirstStartTeachesTheLessonStepByStepAndRestartsIntoRunTwo) {
 // HEXA_GUIDE counts finished runs, the lesson being run 1 that counts once its last praise was
 // taken: a quit or a restart before that plays the lesson again from its first step on its own
 // layout; after it a start is run two, and run two brought back from its saved board stays run two.
+// The lesson's hint panel, in languages whose texts run short, long, right to left and in CJK,
+// covers neither the score card, the tool row under it, nor the cells that each step asks for.
+class HexaLessonHint : public testing::TestWithParam<const char*> {};
+
+TEST_P(HexaLessonHint, ClearsTheScoreCardTheToolsAndTheStepsCells) {
+    HexaGame g(FreshDir(std::string("hexa-hint-") + GetParam()), {"--lang", GetParam()});
+    const Box card = BoxOf(g.Dump("ui HexaBlockWnd/card")["ui"]);
+    const Box tools = BoxOf(g.Dump("ui HexaBlockWnd/_LookAds")["ui"]);
+    auto check = [&](const char* step, std::initializer_list<int> cells) {
+        SCOPED_TRACE(step);
+        const nlohmann::json panel = g.Dump("ui 引导目标")["ui"];
+        ASSERT_EQ(panel["visible"], true);
+        const Box hint = HintPanelBox(panel);
+        ASSERT_GT(hint.b, hint.t) << "the panel has no background";
+        EXPECT_FALSE(hint.Overlaps(card)) << "hint " << hint << ", score card " << card;
+        EXPECT_FALSE(hint.Overlaps(tools)) << "hint " << hint << ", tool row " << tools;
+        for (int key : cells) {
+            const Box cell = BoxOf(g.Dump("ui HexaBlockWnd/_Background/b" + std::to_string(key))["ui"]);
+            // Hexagons interlock: only the cell's middle band is its own.
+            const Box inner{cell.l, cell.t + (cell.b - cell.t) / 4, cell.r, cell.b - (cell.b - cell.t) / 4};
+            EXPECT_FALSE(hint.Overlaps(inner)) << "hint " << hint << ", cell " << key << " " << cell;
+        }
+    };
+    check("first piece", {11, 12, 16, 18});
+    g.DragPieceTo(g.Cell(16));
+    g.Send("wait 1500\n");
+    check("turn the pair", {17, 22});
+    g.TapTray();
+    check("place the turned pair", {17, 22});
+    g.Send("quit\n");
+    EXPECT_EQ(g.process().Wait().exitCode, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HexaLessonHint,
+                         testing::Values("English", "Vietnamese", "Arabic", "Japanese", "German"));
+
 TEST(HexaFlow, TheLessonCountsOnlyOnceItsLastPraiseIsTakenSoAQuitBeforePlaysItAgain) {
     const auto dir = FreshDir("hexa-lesson-resume");
     auto atTheLessonsStart = [](HexaGame& g) {
