@@ -1,5 +1,7 @@
 #include "ui/menu/MenuTabBar.h"
 
+#include <algorithm>
+
 #include "data/Data.h"
 
 namespace game {
@@ -75,9 +77,35 @@ void MenuTabBar::OnUpdate(int elapsedMs) {
         mode->SetSelectedIndex(red && red->AsInt() > 0 ? 1 : 0);
 }
 
+bool MenuTabBar::FitsOneLine(const gui::GObject* title) {
+    const auto* field = dynamic_cast<const gui::GTextField*>(title);
+    if (!field || field->text().empty()) return true;
+    gui::TextStyle style = field->style();
+    style.singleLine = true;
+    style.maxWidth = 0;
+    float width = 0, height = 0;
+    gui::TextLayout::Measure(field->text(), style, width, height);
+    const float smallest = std::min(1.0f, kSmallestLabelSize / style.size);
+    return width * smallest <= field->width() + 0.5f;
+}
+
 void MenuTabBar::RefreshTexts() {
+    // One label that would shrink below the smallest size on its line puts every tab on page "two",
+    // where the labels wrap: the bar keeps one look.
+    bool twoLines = false;
     for (TabButton& b : buttons_)
-        if (gui::GButton* button = b.button.get()) MText(*button, b.textKey);
+        if (gui::GButton* button = b.button.get()) {
+            MText(*button, b.textKey);
+            twoLines = twoLines || !FitsOneLine(button->FindChild("title"));
+        }
+    for (TabButton& b : buttons_) {
+        gui::GButton* button = b.button.get();
+        if (!button) continue;
+        if (auto* title = dynamic_cast<gui::GTextField*>(button->FindChild("title")))
+            title->SetSingleLine(!twoLines);
+        if (gui::Controller* lines = button->FindController("_Lines"))
+            lines->SetSelectedIndex(twoLines ? 1 : 0);
+    }
 }
 
 }  // namespace game

@@ -2,7 +2,9 @@
 // The bottom tab bar shared by the menu, shop, task, theme and reward windows: the component "_Menu"
 // of the window's view with its controller "_Switch" and the buttons "_Shop", "_Reward", "_Home",
 // "_Theme" and "_Task". A click on another tab runs the window's action (it closes itself at once)
-// and then asks for the tab's window. Not a window: it lives as long as the view it is bound to.
+// and then asks for the tab's window. When a label is too wide for one line (in some languages), every
+// tab's controller "_Lines" goes to page "two": the labels wrap and the icons leave them room. Not a window:
+// it lives as long as the view it is bound to.
 #include <array>
 #include <functional>
 
@@ -17,6 +19,8 @@ class MenuTabBar {
   public:
     // The task tab's red dot is asked for at most this often.
     static constexpr int kRedDotPeriodMs = 200;
+    // A label is not shrunk below this size on one line; it wraps to two instead.
+    static constexpr float kSmallestLabelSize = 24;
 
     // Finds "_Menu" in the view, shows it and binds the buttons; a missing part is logged once by the
     // toolkit and leaves its feature off.
@@ -43,6 +47,8 @@ class MenuTabBar {
         gui::Connection click;
     };
     void OnTabClicked(MenuTab tab);
+    // The label's text fits its box on one line, shrunk to kSmallestLabelSize at most.
+    static bool FitsOneLine(const gui::GObject* title);
 
     UiRef<gui::GComponent> menu_;
     std::array<TabButton, 5> buttons_;

@@ -1,4 +1,6 @@
 // The main menu, its tab bar and its manager, on the real "Game" package.
+#include <algorithm>
+
 #include "MenuFixture.h"
 
 namespace game::test {
@@ -157,6 +159,39 @@ TEST_F(MenuWindowTest, TabTextsFollowTheLanguage) {
     LanguageMgr::SetLanguage("Russian");
     EXPECT_EQ(Child("_Menu/_Home")->text(), "Главная");
     EXPECT_EQ(Child("_Start")->text(), "Гекса-слияние");
+}
+
+// Every language's tab labels are drawn at the smallest text size or larger, on one line or, when one
+// does not fit, all on two, and never over their icons; languages whose labels fit keep one line.
+TEST_F(MenuWindowTest, TabLabelsStayReadableAndClearOfTheirIconsInEveryLanguage) {
+    ASSERT_NE(Open(), nullptr);
+    struct Case {
+        const char* language;
+        int lines;  // the page of "_Lines" + 1
+    };
+    for (Case c : {Case{"English", 1}, Case{"ChineseSimplified", 1}, Case{"ChineseTraditional", 1},
+                   Case{"Russian", 1}, Case{"French", 1}, Case{"Spanish", 1}, Case{"Japanese", 1},
+                   Case{"Arabic", 1}, Case{"Korean", 1}, Case{"Portuguese", 1}, Case{"German", 1},
+                   Case{"Indonesian", 1}, Case{"Vietnamese", 2}, Case{"English", 1}}) {
+        SCOPED_TRACE(c.language);
+        LanguageMgr::SetLanguage(c.language);
+        Run(100);
+        for (const char* name : {"_Shop", "_Reward", "_Home", "_Theme", "_Task"}) {
+            SCOPED_TRACE(name);
+            auto* button = dynamic_cast<gui::GButton*>(Child(std::string("_Menu/") + name));
+            ASSERT_NE(button, nullptr);
+            auto* title = dynamic_cast<gui::GTextField*>(button->GetChild("title"));
+            gui::GObject* icon = button->GetChild("icon");
+            ASSERT_NE(title, nullptr);
+            ASSERT_NE(icon, nullptr);
+            EXPECT_EQ(button->GetController("_Lines")->selectedIndex() + 1, c.lines);
+            const float shrink =
+                std::min({1.0f, title->width() / title->textWidth(), title->height() / title->textHeight()});
+            EXPECT_GE(title->style().size * shrink, MenuTabBar::kSmallestLabelSize - 0.01f) << title->text();
+            EXPECT_LE(title->textHeight() * shrink, title->height() + 0.5f);
+            EXPECT_LE(icon->LocalToRoot({0, icon->height()}).y, title->LocalToRoot({0, 0}).y + 0.5f);
+        }
+    }
 }
 
 // The more-games button: the number of promoted games left to install, while the promotion can open.
