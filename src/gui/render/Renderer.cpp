@@ -80,6 +80,9 @@ Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl), shapes_(sdl) {
     indices_.reserve(16384);
     scratch_.reserve(512);
     ring_.reserve(1024);
+    levels_.reserve(256);
+    outline_.reserve(2048);
+    lower_.reserve(768);
     clips_.reserve(16);
     if (!sdl_) return;
     if (SDL_Surface* px = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888)) {
@@ -478,19 +481,37 @@ void Renderer::DrawTexture(const TextureRef& tex, const Rect& src, const Affine&
 void Renderer::FillConvexScreen(SDL_Color c) {
     // scratch_ holds the outline (x, y pairs, screen pixels). A ring half a pixel inside at full colour and
     // half a pixel outside at zero alpha gives the edge a soft, antialiased look without multisampling.
-    int n = int(scratch_.size() / 2);
+    // A point that repeats (where a pill's two arcs meet) would get the normal of one edge only and cross
+    // the ring over its neighbours: repeats are dropped first.
+    constexpr float kSamePoint = 1e-3f;  // squared pixels
+    size_t kept = 0;
+    for (size_t i = 0; i + 1 < scratch_.size(); i += 2) {
+        const float x = scratch_[i], y = scratch_[i + 1];
+        if (kept >= 2) {
+            const float dx = x - scratch_[kept - 2], dy = y - scratch_[kept - 1];
+            if (dx * dx + dy * dy < kSamePoint) continue;
+        }
+        scratch_[kept] = x, scratch_[kept + 1] = y;
+        kept += 2;
+    }
+    while (kept >= 6) {
+        const float dx = scratch_[0] - scratch_[kept - 2], dy = scratch_[1] - scratch_[kept - 1];
+        if (dx * dx + dy * dy >= kSamePoint) break;
+        kept -= 2;
+    }
+    scratch_.resize(kept);
+    const int n = int(scratch_.size() / 2);
     if (n < 3) return;
+    for (float v : scratch_)
+        if (!std::isfinite(v)) return;  // a broken transform: nothing sensible to draw
     const PolygonShape shape = MeasurePolygon(scratch_);
     const float area = shape.area;
     if (std::fabs(area) < 1e-6f || c.a == 0) return;
     if (OutsideScreen(shape.minX, shape.minY, shape.maxX, shape.maxY)) return;
     const SDL_FPoint uv{0.5f, 0.5f};  // the middle of the white texture (unused without it)
-    float orient = area > 0 ? 1.0f : -1.0f;
+    const float orient = area > 0 ? 1.0f : -1.0f;
     SDL_Color edge = c;
     edge.a = 0;
-    float cx = 0, cy = 0;
-    for (int i = 0; i < n; ++i) cx += scratch_[2 * i], cy += scratch_[2 * i + 1];
-    cx /= float(n), cy /= float(n);
     // ring_: inner x, y, outer x, y per outline point.
     ring_.clear();
     for (int i = 0; i < n; ++i) {
@@ -508,19 +529,89 @@ void Renderer::FillConvexScreen(SDL_Color c) {
         if (nl > 1e-6f) nx = nx / nl * orient * 0.5f, ny = ny / nl * orient * 0.5f;
         ring_.insert(ring_.end(), {px - nx, py - ny, px + nx, py + ny});
     }
-    // The interior is solid colour: opaque ones are plain stores, far cheaper than blending on the
-    // software renderer. Only the half-pixel ring needs blending.
-    int base = c.a == 255 ? Begin(nullptr, 0, SDL_BLENDMODE_NONE) : BeginSolid(SDL_BLENDMODE_BLEND);
-    vertices_.push_back(SDL_Vertex{{cx, cy}, c, uv});
-    for (int i = 0; i < n; ++i) vertices_.push_back(SDL_Vertex{{ring_[4 * i], ring_[4 * i + 1]}, c, uv});
-    for (int i = 0; i < n; ++i) indices_.insert(indices_.end(), {base, base + 1 + i, base + 1 + (i + 1) % n});
-    base = BeginSolid(SDL_BLENDMODE_BLEND);
-    for (int i = 0; i < n; ++i) {
-        vertices_.push_back(SDL_Vertex{{ring_[4 * i], ring_[4 * i + 1]}, c, uv});
-        vertices_.push_back(SDL_Vertex{{ring_[4 * i + 2], ring_[4 * i + 3]}, edge, uv});
+    // The interior is cut into horizontal bands at the height of every inner point: trapezoids whose tops
+    // and bottoms are exactly horizontal and shared with the bands next to them. SDL's software rasteriser
+    // snaps vertices to whole pixels; a fan from the centre folds over itself there and a translucent shape
+    // blends the folds twice, where bands still cover each pixel once. The ring takes the points where the
+    // band edges meet the outline too, so interior and ring share every vertex.
+    int top = 0, bottom = 0;
+    for (int i = 1; i < n; ++i) {
+        if (ring_[4 * i + 1] < ring_[4 * top + 1]) top = i;
+        if (ring_[4 * i + 1] > ring_[4 * bottom + 1]) bottom = i;
     }
+    // Both sides run downwards from the top point to the bottom one (rounding aside, a convex outline does).
+    for (int dir : {1, n - 1}) {
+        for (int i = top, j = (top + dir) % n; i != bottom; i = j, j = (j + dir) % n)
+            ring_[4 * j + 1] = std::max(ring_[4 * j + 1], ring_[4 * i + 1]);
+    }
+    levels_.clear();
+    for (int i = 0; i < n; ++i) levels_.push_back(ring_[4 * i + 1]);
+    std::sort(levels_.begin(), levels_.end());
+    levels_.erase(std::unique(levels_.begin(), levels_.end()), levels_.end());
+    // outline_: the ring with a point added wherever an edge crosses a level, as inner x, y, outer x, y.
+    outline_.clear();
+    int rTop = 0, rBottom = 0;
     for (int i = 0; i < n; ++i) {
-        int j = (i + 1) % n;
+        if (i == top) rTop = int(outline_.size() / 4);
+        if (i == bottom) rBottom = int(outline_.size() / 4);
+        const float* a = &ring_[4 * size_t(i)];
+        const float* b = &ring_[4 * size_t((i + 1) % n)];
+        outline_.insert(outline_.end(), a, a + 4);
+        const float lo = std::min(a[1], b[1]), hi = std::max(a[1], b[1]);
+        auto first = std::upper_bound(levels_.begin(), levels_.end(), lo);
+        auto last = std::lower_bound(first, levels_.end(), hi);
+        auto add = [&](float level) {
+            const float t = (level - a[1]) / (b[1] - a[1]);
+            outline_.insert(outline_.end(), {a[0] + (b[0] - a[0]) * t, level, a[2] + (b[2] - a[2]) * t,
+                                             a[3] + (b[3] - a[3]) * t});
+        };
+        if (b[1] > a[1]) {
+            for (auto it = first; it != last; ++it) add(*it);
+        } else {
+            for (auto it = last; it != first;) add(*--it);
+        }
+    }
+    const int m = int(outline_.size() / 4);
+    // The interior: opaque ones are plain stores, far cheaper than blending on the software renderer.
+    // Only the half-pixel ring needs blending. A shape under a pixel across turns its inner outline inside
+    // out and has no interior.
+    float innerArea = 0;
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        innerArea += ring_[4 * i] * ring_[4 * j + 1] - ring_[4 * j] * ring_[4 * i + 1];
+    }
+    int base = 0;
+    if (innerArea * orient > 0) {
+        base = c.a == 255 ? Begin(nullptr, 0, SDL_BLENDMODE_NONE) : BeginSolid(SDL_BLENDMODE_BLEND);
+        for (int i = 0; i < m; ++i)
+            vertices_.push_back(SDL_Vertex{{outline_[4 * i], outline_[4 * i + 1]}, c, uv});
+        auto y = [&](int r) { return outline_[4 * size_t(r) + 1]; };
+        auto step = [&](int r, int dir) { return (r + dir + m) % m; };
+        // The last point of a run at one level, going along one side towards the bottom.
+        auto runEnd = [&](int r, int dir) {
+            while (r != rBottom && y(step(r, dir)) == y(r)) r = step(r, dir);
+            return r;
+        };
+        // The upper triangle of every band first, then all the lower ones: two triangles in a row that
+        // make an upright rectangle would be taken by SDL's software renderer as a rectangle fill, which
+        // rounds its edges differently from the triangles next to it.
+        lower_.clear();
+        int a = runEnd(rTop, 1), b = runEnd(rTop, -1);
+        while (a != rBottom || b != rBottom) {
+            const int na = a == rBottom ? a : step(a, 1), nb = b == rBottom ? b : step(b, -1);
+            if (a != b) indices_.insert(indices_.end(), {base + a, base + b, base + nb});
+            if (na != nb) lower_.insert(lower_.end(), {base + a, base + nb, base + na});
+            a = runEnd(na, 1), b = runEnd(nb, -1);
+        }
+        indices_.insert(indices_.end(), lower_.begin(), lower_.end());
+    }
+    base = BeginSolid(SDL_BLENDMODE_BLEND);
+    for (int i = 0; i < m; ++i) {
+        vertices_.push_back(SDL_Vertex{{outline_[4 * i], outline_[4 * i + 1]}, c, uv});
+        vertices_.push_back(SDL_Vertex{{outline_[4 * i + 2], outline_[4 * i + 3]}, edge, uv});
+    }
+    for (int i = 0; i < m; ++i) {
+        int j = (i + 1) % m;
         int ii = base + 2 * i, io = ii + 1, ji = base + 2 * j, jo = ji + 1;
         indices_.insert(indices_.end(), {ii, io, jo, ii, jo, ji});
     }

@@ -113,7 +113,8 @@ class Renderer {
     void ApplyClip();
     // The canvas within the item's clip.
     SDL_Rect Bounds(const DrawItem& item) const;
-    // Fills the convex outline scratch_ (screen pixels) with a half-pixel soft edge.
+    // Fills the convex outline scratch_ (screen pixels) with a half-pixel soft edge; each pixel inside is
+    // covered once, so translucent shapes blend evenly.
     void FillConvexScreen(SDL_Color c);
     bool Hidden() const { return clippedOut_; }
     // Whether the screen-space box of (0,0)-(w,h) under m misses the clip (or the canvas) entirely.
@@ -147,6 +148,11 @@ class Renderer {
     std::vector<float> scratch_;
     std::vector<int> ringScratch_;
     std::vector<float> ring_;
+    // FillConvexScreen's bands: the heights they start at, the ring with the points where they meet it,
+    // and the triangles drawn after the first of each band.
+    std::vector<float> levels_;
+    std::vector<float> outline_;
+    std::vector<int> lower_;
     TextureRef white_;
     ShapeSpriteCache shapes_;
 };
