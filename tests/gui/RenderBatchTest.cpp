@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <span>
 
 #include "RenderTestCanvas.h"
@@ -149,6 +150,28 @@ TEST(RenderBatch, OffCanvasAndInvisibleDrawsSubmitNothing) {
     r.EndFrame();
     EXPECT_EQ(r.drawCalls(), 1);
     EXPECT_TRUE(canvas.Near(5, 5, kRed));
+}
+
+TEST(RenderBatch, BrokenTransformsDrawNothing) {
+    // A NaN or infinite transform (a bad animation value) must neither crash nor paint; three frames so
+    // that shapes seen again also go through the mask cache.
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    Affine broken[] = {Affine::Translate(nan, 10), Affine::Translate(10, inf), Affine::Scale(inf, inf),
+                       Affine::Translate(1e30f, -1e30f)};
+    RenderTestCanvas canvas(64, 64);
+    Renderer r(canvas.sdl());
+    for (int frame = 0; frame < 3; ++frame) {
+        r.BeginFrame(kBg);
+        for (const Affine& m : broken) {
+            r.FillRect(m, 100, 100, kRed, 1);  // large and opaque: the plain fill path
+            r.FillRect(m, 30, 20, kRed, 0.5f, 10);
+            r.FillEllipse(m, 30, 20, kRed, 1);
+        }
+        r.FillRect(Affine::Translate(4, 4), 20, 20, kGreen, 1, 6);
+        r.EndFrame();
+        EXPECT_TRUE(canvas.Near(14, 14, kGreen)) << frame;
+        EXPECT_TRUE(canvas.Near(40, 40, kBg)) << frame;
+    }
 }
 
 TEST(RenderBatch, LargeFillsBlendOnlyWhenTranslucent) {

@@ -135,21 +135,27 @@ bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
            inner.x + inner.w <= outer.x + outer.w && inner.y + inner.h <= outer.y + outer.h;
 }
 
+constexpr int kUnbounded = 1 << 24;
+
+// A coordinate brought within +-kUnbounded (NaN to the low end) so that it converts to int safely.
+float Bounded(float v) {
+    constexpr float far = float(kUnbounded);
+    return v > -far ? (v < far ? v : far) : -far;
+}
+
 // Pixels a shape spanning x0..x1, y0..y1 may touch (a pixel of margin for edges and filtering).
 SDL_Rect OuterPixels(float x0, float y0, float x1, float y1) {
-    const int ix0 = int(std::floor(x0)) - 1, iy0 = int(std::floor(y0)) - 1;
-    const int ix1 = int(std::ceil(x1)) + 1, iy1 = int(std::ceil(y1)) + 1;
+    const int ix0 = int(std::floor(Bounded(x0))) - 1, iy0 = int(std::floor(Bounded(y0))) - 1;
+    const int ix1 = int(std::ceil(Bounded(x1))) + 1, iy1 = int(std::ceil(Bounded(y1))) + 1;
     return SDL_Rect{ix0, iy0, ix1 - ix0, iy1 - iy0};
 }
 
 // Pixels whose centres a shape spanning x0..x1, y0..y1 certainly covers.
 SDL_Rect InnerPixels(float x0, float y0, float x1, float y1) {
-    const int ix0 = int(std::ceil(x0)), iy0 = int(std::ceil(y0));
-    const int ix1 = int(std::floor(x1)), iy1 = int(std::floor(y1));
+    const int ix0 = int(std::ceil(Bounded(x0))), iy0 = int(std::ceil(Bounded(y0)));
+    const int ix1 = int(std::floor(Bounded(x1))), iy1 = int(std::floor(Bounded(y1)));
     return SDL_Rect{ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
 }
-
-constexpr int kUnbounded = 1 << 24;
 
 // An opaque texture draws without blending (a plain store, far cheaper on a software rasteriser)
 // unless it is tinted translucent.
@@ -427,6 +433,11 @@ bool Renderer::DrawShapeMask(ShapeSpriteCache::Kind kind, const Affine& m, float
     if (kind == ShapeSpriteCache::Kind::RoundedRect && std::fabs(m.a - m.d) > 1e-4f * m.a) return false;
     float sx, sy;
     m.Apply(0, 0, sx, sy);
+    // A broken or far-off transform goes to the geometry path, which copes with it.
+    const float far = float(kUnbounded);
+    if (!(std::fabs(sx) < far && std::fabs(sy) < far && width * m.a < far && height * m.d < far &&
+          std::fabs(radius * m.a) < far))
+        return false;
     const long qx = std::lround(sx * 4), qy = std::lround(sy * 4);
     const long px = qx >= 0 ? qx / 4 : -((-qx + 3) / 4), py = qy >= 0 ? qy / 4 : -((-qy + 3) / 4);
     const ShapeSpriteCache::Mask mask = shapes_.Get(kind, width * m.a, height * m.d, radius * m.a,
