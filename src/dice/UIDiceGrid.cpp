@@ -91,7 +91,7 @@ void UIDiceGrid::AttachTo(gui::GComponent* parent) {
 
 Vector2 UIDiceGrid::GlobalPoint() const {
     if (gui::GObject* view = com_.get(); view && view->parent()) {
-        const gui::Vec2 c = view->LocalToRoot({0, 0});
+        const gui::Vec2 c = view->RootCenter();
         return {c.x, c.y};
     }
     return DiceBoard::CellPoint(_Key);

@@ -1,0 +1,170 @@
+// The dice screens from the real "Game" package as a player sees them: where a die's effects start,
+// and the result and pause windows laid out in every language.
+#include <algorithm>
+#include <filesystem>
+
+#include "DiceTestFixture.h"
+#include "core/TableStatusMgr.h"
+
+namespace game::test {
+namespace {
+
+struct Box {
+    float l, t, r, b;
+    bool Overlaps(const Box& o) const { return l < o.r && o.l < r && t < o.b && o.t < b; }
+};
+
+Box BoxOf(const gui::GObject& o) {
+    const gui::Vec2 a = o.LocalToRoot({0, 0}), z = o.LocalToRoot({o.width(), o.height()});
+    return {std::min(a.x, z.x), std::min(a.y, z.y), std::max(a.x, z.x), std::max(a.y, z.y)};
+}
+
+class DiceScreensTest : public DiceTest {
+  protected:
+    void SetUp() override {
+        DiceTest::SetUp();
+        platform::Log::SetQuiet(true);
+        UseEnglishDevice();
+        tables_ = std::make_unique<TableStatusMgr>();
+        tables_->InitMgr();
+        gui::UIPackage::RemoveAllPackages();
+        ASSERT_NE(gui::UIPackage::AddPackageFromFolder(
+                      std::filesystem::path(MERGEDUO_RES_DIR) / "UI" / "Game", "UI/Game"),
+                  nullptr);
+    }
+    void TearDown() override {
+        screen_.reset();
+        DiceBoard::UnbindCells();
+        gui::UIPackage::RemoveAllPackages();
+        LanguageMgr::SetLanguage("English");
+        tables_.reset();
+        DiceTest::TearDown();
+    }
+    gui::GComponent* Build(const char* name) {
+        screen_ = gui::UIPackage::CreateObject("Game", name);
+        return screen_ ? screen_->As<gui::GComponent>() : nullptr;
+    }
+    static gui::GObject* Child(gui::GComponent* view, const std::string& path) {
+        gui::GObject* o = view;
+        size_t start = 0;
+        while (o && start <= path.size()) {
+            const size_t end = std::min(path.find('/', start), path.size());
+            auto* c = dynamic_cast<gui::GComponent*>(o);
+            o = c ? c->GetChild(path.substr(start, end - start)) : nullptr;
+            start = end + 1;
+        }
+        EXPECT_NE(o, nullptr) << path;
+        return o;
+    }
+    // The size a shrinking text is drawn at.
+    static float DrawnSize(gui::GObject* o) {
+        auto* text = dynamic_cast<gui::GTextField*>(o);
+        if (!text) {
+            ADD_FAILURE() << "not a text";
+            return 0;
+        }
+        const float shrink =
+            std::min({1.0f, text->width() / text->textWidth(), text->height() / text->textHeight()});
+        return text->style().size * shrink;
+    }
+
+    std::unique_ptr<TableStatusMgr> tables_;
+    std::unique_ptr<gui::GObject> screen_;
+};
+
+// Merge stars, rocket trails and flares start where the die is drawn: its centre on its cell.
+TEST_F(DiceScreensTest, ADiesEffectPointIsTheCentreOfItsCell) {
+    gui::GComponent* screen = Build("DiceMain");
+    ASSERT_NE(screen, nullptr);
+    DiceBoard::BindCells(screen->GetChildAs<gui::GComponent>("_Desk"));
+    ASSERT_TRUE(DiceBoard::HasViews());
+    Lay({{0, 1}, {203, 4}, {404, 6}});
+    DiceBoard::AttachAll();
+    DiceBoard::ForEach([](UIDiceGrid& d) {
+        ASSERT_NE(d.view(), nullptr);
+        const Vector2 p = d.GlobalPoint(), cell = DiceBoard::CellPoint(d._Key);
+        EXPECT_NEAR(p.x, cell.x, 0.5f) << d._Key;
+        EXPECT_NEAR(p.y, cell.y, 0.5f) << d._Key;
+    });
+}
+
+const char* const kLanguages[] = {"English",    "German",     "Vietnamese", "Arabic",
+                                  "Japanese",   "Russian",    "French",     "Spanish",
+                                  "Portuguese", "Indonesian", "Korean",     "ChineseSimplified"};
+
+// The trophy of a new best lands between the title and the score, clear of both and of the best
+// pill; the stars burst from the trophy.
+TEST_F(DiceScreensTest, TheResultsTrophyLandsClearOfTheTitleTheScoreAndTheBest) {
+    gui::GComponent* view = Build("DiceGameOverWnd");
+    ASSERT_NE(view, nullptr);
+    auto* content = view->GetChildAs<gui::GComponent>("_Content");
+    ASSERT_NE(content, nullptr);
+    gui::Transition* drop = content->GetTransition("tran");
+    ASSERT_NE(drop, nullptr);
+    auto* score = dynamic_cast<gui::GTextField*>(Child(content, "_Score/title"));
+    ASSERT_NE(score, nullptr);
+    score->SetText("123456");
+    const Box best = BoxOf(*Child(content, "bestPill"));
+    // The digits' height is about three quarters of the size; the box is taller.
+    auto digits = [&] {
+        const Box b = BoxOf(*score);
+        const float mid = (b.t + b.b) / 2, half = DrawnSize(score) * 0.38f;
+        return Box{b.l, mid - half, b.r, mid + half};
+    };
+    EXPECT_LE(digits().b, best.t) << "before the drop";
+    drop->Play();
+    drop->Stop(true, false);
+    const Box trophy = BoxOf(*Child(content, "_Trophy"));
+    EXPECT_FALSE(trophy.Overlaps(BoxOf(*Child(content, "titleShadow"))));
+    EXPECT_LE(trophy.b, digits().t);
+    EXPECT_LE(digits().b, best.t);
+    const Box stars = BoxOf(*Child(content, "_Root"));
+    EXPECT_NEAR((stars.t + stars.b) / 2, (trophy.t + trophy.b) / 2, 1.0f);
+    EXPECT_NEAR((stars.l + stars.r) / 2, (trophy.l + trophy.r) / 2, 1.0f);
+    // The buttons stay inside the panel, above the bottom banner.
+    const Box panel = BoxOf(*Child(view, "_BtmPanel"));
+    for (const char* button : {"_LookAds", "_Continue"}) EXPECT_LE(BoxOf(*Child(content, button)).b, panel.b);
+    EXPECT_LE(panel.b, 1280 - 120);
+}
+
+// Every text of the result and pause windows is drawn at 24 or larger in every language, and the best
+// label keeps clear of the best score.
+TEST_F(DiceScreensTest, ResultAndPauseTextsStayReadableInEveryLanguage) {
+    struct Text {
+        const char* path;
+        const char* key;
+    };
+    const Text result[] = {{"_Content/_BestLab", "最高分"},
+                           {"_Content/_LookAds/title", "免费[大]"},
+                           {"_Content/_Continue/title", "继续[大]"}};
+    const Text pause[] = {{"_Content/_SoundRow/title", "声音"},
+                          {"_Content/_MusicRow/title", "音乐"},
+                          {"_Content/_HomeBtn/title", "主页[大]"},
+                          {"_Content/_ReplayBtn/title", "重新开始[大]"}};
+    for (const char* language : kLanguages) {
+        SCOPED_TRACE(language);
+        LanguageMgr::SetLanguage(language);
+        for (auto [window, texts] :
+             {std::pair{"DiceGameOverWnd", std::vector<Text>(std::begin(result), std::end(result))},
+              std::pair{"DicePauseWnd", std::vector<Text>(std::begin(pause), std::end(pause))}}) {
+            gui::GComponent* view = Build(window);
+            ASSERT_NE(view, nullptr);
+            for (const Text& t : texts) {
+                gui::GObject* o = Child(view, t.path);
+                ASSERT_NE(o, nullptr);
+                o->SetText(LocalizedText(t.key));
+                EXPECT_GE(DrawnSize(o), 24 - 0.01f) << window << " " << t.path << " '" << o->text() << "'";
+            }
+        }
+        gui::GComponent* view = Build("DiceGameOverWnd");
+        gui::GObject* label = Child(view, "_Content/_BestLab");
+        auto* number = dynamic_cast<gui::GTextField*>(Child(view, "_Content/_Best"));
+        label->SetText(LocalizedText("最高分"));
+        number->SetText("123456");
+        EXPECT_GE(DrawnSize(number), 30 - 0.01f) << "a six-digit best";
+        EXPECT_FALSE(BoxOf(*label).Overlaps(BoxOf(*number)));
+    }
+}
+
+}  // namespace
+}  // namespace game::test
