@@ -88,6 +88,23 @@ TEST_F(DiceScreensTest, ADiesEffectPointIsTheCentreOfItsCell) {
     });
 }
 
+// The tray's plate and the lesson's ring around it stay whole: off the board and its shadow, above the
+// bottom banner (the lowest 120), round the piece's centre.
+TEST_F(DiceScreensTest, TheTraysPlateAndRingFitBetweenTheBoardAndTheBanner) {
+    gui::GComponent* screen = Build("DiceMain");
+    ASSERT_NE(screen, nullptr);
+    const Box board = BoxOf(*Child(screen, "_Desk/shadow"));
+    const Box piece = BoxOf(*Child(screen, "_Rotate/_SingleA"));
+    for (const char* part : {"_Rotate/_Zero", "_Rotate/_GuideRing"}) {
+        SCOPED_TRACE(part);
+        const Box b = BoxOf(*Child(screen, part));
+        EXPECT_GE(b.t, board.b);
+        EXPECT_LE(b.b, 1280 - 120);
+        EXPECT_NEAR((b.l + b.r) / 2, (piece.l + piece.r) / 2, 0.5f);
+        EXPECT_NEAR((b.t + b.b) / 2, (piece.t + piece.b) / 2, 0.5f);
+    }
+}
+
 const char* const kLanguages[] = {"English",    "German",     "Vietnamese", "Arabic",
                                   "Japanese",   "Russian",    "French",     "Spanish",
                                   "Portuguese", "Indonesian", "Korean",     "ChineseSimplified"};
