@@ -27,7 +27,12 @@ void DiceTopBar::Refresh() {
         best_->SetMax(1);
         best_->SetValue(static_cast<float>(DiceRunState::Best()));
     }
-    if (score_) score_->SetMax(1);
+    // A new run starts at its score at once: the number never counts down from the last run's.
+    if (score_) {
+        score_->SetMax(1);
+        if (DiceRunState::Score() < score_->value())
+            score_->SetValue(static_cast<float>(DiceRunState::Score()));
+    }
     TweenScore();
 }
 

@@ -5,6 +5,7 @@
 
 #include "DiceTestFixture.h"
 #include "core/TableStatusMgr.h"
+#include "dice/DiceTopBar.h"
 
 namespace game::test {
 namespace {
@@ -102,6 +103,33 @@ TEST_F(DiceScreensTest, TheTraysPlateAndRingFitBetweenTheBoardAndTheBanner) {
         EXPECT_LE(b.b, 1280 - 120);
         EXPECT_NEAR((b.l + b.r) / 2, (piece.l + piece.r) / 2, 0.5f);
         EXPECT_NEAR((b.t + b.b) / 2, (piece.t + piece.b) / 2, 0.5f);
+    }
+}
+
+// The score counts up as a run earns it; a new run shows its own score at once instead of counting
+// down from the last run's.
+TEST_F(DiceScreensTest, TheScoreCountsUpButANewRunStartsAtItsOwnScore) {
+    gui::GComponent* screen = Build("DiceMain");
+    ASSERT_NE(screen, nullptr);
+    auto* score = screen->GetChildAs<gui::GProgressBar>("_Score");
+    ASSERT_NE(score, nullptr);
+    DiceTopBar bar(*screen);
+    DiceRunState::SetScore(0);
+    bar.Refresh();
+    DiceRunState::SetScore(481);
+    bar.TweenScore();
+    gui::Automation::UpdateFrame(0.5f);
+    EXPECT_GT(std::stoi(Child(score, "title")->text()), 0);
+    EXPECT_LT(std::stoi(Child(score, "title")->text()), 481);
+    gui::Automation::UpdateFrame(0.6f);
+    EXPECT_EQ(Child(score, "title")->text(), "481");
+    for (int next : {0, 120}) {
+        DiceRunState::SetScore(next);
+        bar.Refresh();
+        EXPECT_EQ(Child(score, "title")->text(), std::to_string(next)) << "a new run at " << next;
+        DiceRunState::SetScore(481);
+        bar.Refresh();
+        gui::Automation::UpdateFrame(1.1f);
     }
 }
 
