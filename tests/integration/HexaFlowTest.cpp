@@ -50,6 +50,8 @@ TEST(HexaFlow, TheFirstStartTeachesTheLessonStepByStepAndRestartsIntoRunTwo) {
     h = g.Hexa();
     EXPECT_EQ(h["cells"], Cells({{"17", 3}, {"22", 3}}));
     EXPECT_TRUE(g.Showing("GuideGoodWnd"));
+    EXPECT_EQ(g.Dump("ui GuideGoodWnd/_Card/_DescLab")["ui"]["text"], "Tap to continue!");
+    EXPECT_EQ(g.Dump("ui GuideGoodWnd/_DescLab1")["ui"]["visible"], false);
     g.Send("click GuideGoodWnd/_Blank\nwait 1000\n");
 
     // Step 4: the pair (5, 4) cannot be dragged; the delete tool throws it away for free.
@@ -72,6 +74,14 @@ TEST(HexaFlow, TheFirstStartTeachesTheLessonStepByStepAndRestartsIntoRunTwo) {
     EXPECT_EQ(h["cells"], Cells({{"12", 4}}));
     EXPECT_EQ(h["tutorial"], false);
     EXPECT_TRUE(g.Showing("GuideGoodWnd"));
+    // The last praise congratulates over the coins and asks for a tap under them, clear of the tray.
+    EXPECT_EQ(g.Dump("ui GuideGoodWnd/_Card/_DescLab")["ui"]["text"], "Congratulations!");
+    const nlohmann::json start = g.Dump("ui GuideGoodWnd/_DescLab1")["ui"];
+    EXPECT_EQ(start["text"], "Tap to start!");
+    EXPECT_EQ(start["visible"], true);
+    const Box line = BoxOf(start), coins = BoxOf(g.Dump("ui GuideGoodWnd/_Card/coinPill")["ui"]);
+    EXPECT_FALSE(line.Overlaps(BoxOf(g.Dump("ui HexaBlockWnd/_Touch")["ui"]))) << line;
+    EXPECT_FALSE(line.Overlaps(coins)) << line << ", coins " << coins;
     g.Send("click GuideGoodWnd/_Blank\nwait 5000\n");
     h = g.Hexa();
     EXPECT_EQ(h["runCount"], 2);

@@ -1,0 +1,158 @@
+// The hexa mode's windows (ContinueWnd shared with the dice mode) built from the real "Game" package
+// and filled with each language's texts: button titles stay clear of the icons beside them and
+// readable, coin rows sit in the middle of their pills, the reward block clears its neighbours.
+#include <algorithm>
+#include <filesystem>
+
+#include "HexaFixture.h"
+
+namespace game::test {
+namespace {
+
+struct Box {
+    float l, t, r, b;
+    bool Overlaps(const Box& o) const {
+        return l < o.r - 0.5f && o.l < r - 0.5f && t < o.b - 0.5f && o.t < b - 0.5f;
+    }
+    float CentreX() const { return (l + r) / 2; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Box& b) {
+    return os << "[" << b.l << "," << b.t << " .. " << b.r << "," << b.b << "]";
+}
+
+// Where an object is drawn on the screen, its scale included.
+Box OnScreen(gui::GObject* o) {
+    const gui::Vec2 a = o->LocalToRoot({0, 0}), z = o->LocalToRoot({o->width(), o->height()});
+    return {std::min(a.x, z.x), std::min(a.y, z.y), std::max(a.x, z.x), std::max(a.y, z.y)};
+}
+
+// The size a shrink-to-fit text is drawn at.
+float DrawnSize(gui::GTextField* t) {
+    const float shrink = std::min({1.0f, t->width() / t->textWidth(), t->height() / t->textHeight()});
+    return t->style().size * shrink;
+}
+
+class HexaWindowLayoutTest : public HexaRulesTest {
+  protected:
+    void SetUp() override {
+        HexaRulesTest::SetUp();
+        gui::UIPackage::RemoveAllPackages();
+        ASSERT_NE(gui::UIPackage::AddPackageFromFolder(
+                      std::filesystem::path(MERGEDUO_RES_DIR) / "UI" / "Game", "UI/Game"),
+                  nullptr);
+    }
+    void TearDown() override {
+        windows_.clear();
+        gui::UIPackage::RemoveAllPackages();
+        LanguageMgr::SetLanguage("English");
+        HexaRulesTest::TearDown();
+    }
+    gui::GComponent* Window(const std::string& name) {
+        auto obj = gui::UIPackage::CreateObject("Game", name);
+        auto* view = obj ? obj->As<gui::GComponent>() : nullptr;
+        if (view) windows_.push_back(std::move(obj));
+        return view;
+    }
+    std::vector<std::unique_ptr<gui::GObject>> windows_;
+};
+
+constexpr const char* kLanguages[] = {"English", "German",  "Vietnamese", "Arabic",     "Japanese", "Russian",
+                                      "French",  "Spanish", "Portuguese", "Indonesian", "Korean"};
+
+TEST_F(HexaWindowLayoutTest, ButtonTitlesStayClearOfTheirIconsAndReadableInEveryLanguage) {
+    struct Case {
+        const char* window;
+        const char* button;
+        const char* key;  // a localised text, or the raw title when `raw`
+        bool raw;
+    };
+    const Case cases[] = {
+        {"ContinueWnd", "_LookAds", "免费[大]", false}, {"ContinueWnd", "_UseCoins", "600", true},
+        {"AddProps", "_LookAds", "免费[大]", false},    {"AddProps", "_UseCoins", "300", true},
+        {"GameOverWnd", "_LookAds", "免费[大]", false}, {"MergeNumWnd", "_LookAds", "+105", true},
+        {"MergeNumWnd", "_Claim", "+5", true},          {"MergeNumWnd", "_Free", "+105", true},
+        {"ContinueWnd", "_Free", "免费[大]", false},
+    };
+    for (const char* language : kLanguages) {
+        LanguageMgr::SetLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.window + "/" + c.button);
+            gui::GComponent* view = Window(c.window);
+            ASSERT_NE(view, nullptr);
+            auto* button = view->GetChildAs<gui::GButton>(c.button);
+            ASSERT_NE(button, nullptr);
+            button->SetText(c.raw ? std::string(c.key) : LocalizedText(c.key));
+            auto* title = dynamic_cast<gui::GTextField*>(button->GetChild("title"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_GE(DrawnSize(title), 24.0f - 0.01f) << title->text();
+            // At rest and while pressed.
+            gui::Controller* state = button->GetController("button");
+            ASSERT_NE(state, nullptr);
+            for (const char* page : {"up", "down"}) {
+                SCOPED_TRACE(page);
+                state->SetSelectedPage(page);
+                const Box face = OnScreen(button);
+                const Box text = OnScreen(title);
+                EXPECT_GE(face.r - text.r, 14.0f - 0.5f)
+                    << "title " << text << " runs to the edge of " << face;
+                for (const char* side : {"video", "coin", "coin2", "_CoinNum"}) {
+                    gui::GObject* o = button->GetChild(side);
+                    if (!o || !o->visible()) continue;
+                    EXPECT_FALSE(OnScreen(o).Overlaps(text))
+                        << side << " " << OnScreen(o) << ", title " << text;
+                }
+                gui::GObject* video = button->GetChild("video");
+                gui::GObject* coin = button->GetChild("coin2");
+                if (video && coin) {
+                    EXPECT_FALSE(OnScreen(video).Overlaps(OnScreen(coin)));
+                }
+            }
+            state->SetSelectedPage("up");
+        }
+        windows_.clear();
+    }
+}
+
+// An icon with its number beside it (left-aligned) sits in the middle of what holds it.
+TEST_F(HexaWindowLayoutTest, CoinAndToolRowsSitInTheMiddleOfTheirPills) {
+    struct Case {
+        const char* window;
+        const char* icon;
+        const char* number;
+        const char* text;
+        const char* holder;  // empty: the screen's middle
+    };
+    for (const Case& c : {Case{"GameOverWnd", "_ImageCoin", "_CoinLabel", "10", "coinPill"},
+                          Case{"GuideGoodWnd", "_Card/coinIcon", "_Card/_Coin", "100", "_Card/coinPill"},
+                          Case{"AddProps", "tool", "_PropsNum", "+3", ""}}) {
+        SCOPED_TRACE(c.window);
+        gui::GComponent* view = Window(c.window);
+        ASSERT_NE(view, nullptr);
+        gui::GObject* icon = view->FindChildByPath(c.icon);
+        auto* number = dynamic_cast<gui::GTextField*>(view->FindChildByPath(c.number));
+        ASSERT_NE(icon, nullptr);
+        ASSERT_NE(number, nullptr);
+        number->SetText(c.text);
+        const float left = OnScreen(icon).l;
+        const float right = OnScreen(number).l + number->textWidth();
+        ASSERT_LE(right, OnScreen(number).r);
+        const float middle = *c.holder ? OnScreen(view->FindChildByPath(c.holder)).CentreX() : 360.0f;
+        EXPECT_NEAR((left + right) / 2, middle, 12.0f) << "the row spans " << left << " .. " << right;
+    }
+}
+
+// The new number's block on the reward window clears the title pill above it and the line below.
+TEST_F(HexaWindowLayoutTest, TheRewardBlockClearsTheTitleAndTheCaption) {
+    gui::GComponent* view = Window("MergeNumWnd");
+    ASSERT_NE(view, nullptr);
+    const Box block = OnScreen(view->GetChild("_Item"));
+    for (const char* other : {"_BtmPanel/titleBg", "_DescLab"}) {
+        gui::GObject* o = view->FindChildByPath(other);
+        ASSERT_NE(o, nullptr) << other;
+        EXPECT_FALSE(block.Overlaps(OnScreen(o))) << "block " << block << ", " << other << " " << OnScreen(o);
+    }
+}
+
+}  // namespace
+}  // namespace game::test
