@@ -21,6 +21,7 @@ struct Hints {
     gui::ObjectRef arrow;
     gui::ObjectRef panel;
     int hint = -1;
+    bool covered = false;  // a window is over the play screen
 };
 
 Hints& H() {
@@ -67,7 +68,7 @@ void PlayHand(int serial) {
     auto* hand = H().hand.as<gui::GComponent>();
     if (!hand || serial != H().handSerial || !H().active) return;
     hand->SetXY(H().from.x, H().from.y);
-    hand->SetVisible(true);
+    hand->SetVisible(!H().covered);
     hand->SetAlpha(1);
     if (gui::Transition* t = hand->GetTransition("play2"))
         t->Play([serial] { MoveHand(serial); });
@@ -123,6 +124,7 @@ void DiceGuideHints::ShowArrow(int a, int b) {
         if (!view) return;
         view->SetTouchable(false);
         view->SetSortingOrder(1900);
+        view->SetVisible(!h.covered);
         h.arrow = gui::GRoot::inst().AddChild(std::move(view))->ref();
     }
     const Vector2 p = DiceBoard::DropPoint(a, b);
@@ -167,6 +169,7 @@ void DiceGuideHints::ShowHint(int code, const gui::GObject* area) {
         if (!view) return;
         view->SetTouchable(false);
         view->SetSortingOrder(1800);
+        view->SetVisible(!h.covered);
         h.panel = gui::GRoot::inst().AddChild(std::move(view))->ref();
     }
     auto* panel = h.panel.as<gui::GComponent>();
@@ -195,6 +198,20 @@ int DiceGuideHints::HintShown() {
 void DiceGuideHints::OnPlaced(bool tool) {
     if (DiceRunState::BinGuide && EndBinGuide) EndBinGuide();
     if (tool && H().hint == 1001) ShowHint(-1);
+}
+
+void DiceGuideHints::SetCovered(bool covered) {
+    Hints& h = H();
+    if (covered == h.covered) return;
+    h.covered = covered;
+    if (gui::GObject* o = h.panel.get()) o->SetVisible(!covered);
+    if (gui::GObject* o = h.arrow.get()) o->SetVisible(!covered);
+    // Uncovered, the hand starts its gesture again from the beginning.
+    if (gui::GObject* o = h.hand.get(); o && covered) o->SetVisible(false);
+    if (gui::GObject* o = h.hand.get(); o && !covered && h.active) {
+        gui::GTween::Kill(o);
+        PlayHand(++h.handSerial);
+    }
 }
 
 void DiceGuideHints::DisposeAll() {

@@ -25,6 +25,9 @@ class DiceGuideHints {
     static int HintShown();
     // A piece was placed: the bin guide ends, a tool's hint goes.
     static void OnPlaced(bool tool);
+    // The hints sit on the root above every window: while another window is over the play screen
+    // they hide, and come back when it goes.
+    static void SetCovered(bool covered);
     // Everything off the root (the play screen closes).
     static void DisposeAll();
     // Set by the play screen: ends the bin guide (its "_Guide" pages, BinGuide).

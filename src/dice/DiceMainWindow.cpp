@@ -18,6 +18,7 @@
 #include "dice/DiceTopBar.h"
 #include "dice/DiceTray.h"
 #include "dice/DiceWasteBin.h"
+#include "ui/WindowManager.h"
 
 namespace game {
 
@@ -78,12 +79,26 @@ bool DiceMainWindow::OnShown() {
 bool DiceMainWindow::OnClose() {
     playKeys_.Remove();
     DiceGuideHints::DisposeAll();
+    DiceGuideHints::SetCovered(false);
     DropParts();
     DiceBoard::UnbindCells();
     return WindowBase::OnClose();
 }
 
+bool DiceMainWindow::Covered() const {
+    WindowManager* windows = WindowManager::Instance;
+    gui::GComponent* view = GetView();
+    gui::GComponent* layer = windows ? windows->WindowLayer() : nullptr;
+    if (!view || !layer) return false;
+    const int mine = layer->GetChildIndex(view);
+    for (WindowBase* w : windows->Windows())
+        if (w != this && w->IsShowing() && w->GetView() && layer->GetChildIndex(w->GetView()) > mine)
+            return true;
+    return false;
+}
+
 void DiceMainWindow::OnUpdate(int elapsedMs) {
+    DiceGuideHints::SetCovered(Covered());
     if (drop_) drop_->OnUpdate();
     if (topBar_) topBar_->OnUpdate();
     (void)elapsedMs;

@@ -70,16 +70,20 @@ TEST(DiceTools, Crossing1300UnlocksTheBinAndStartsItsGuide) {
         EXPECT_TRUE(g.Dump("ui DiceMain/_GarbageCan")["ui"]["visible"]);
         EXPECT_FALSE(g.Dump("ui DiceMain/_Wenhao2")["ui"]["visible"]);
         auto hint = g.Dump("ui 引导目标")["ui"];
-        EXPECT_TRUE(hint["visible"]);
         EXPECT_EQ(Child(hint, "title")["text"], "Move it to the bin!");
         EXPECT_EQ(Child(hint, "title1")["text"], "Drag the dice");
-        // The first best above 500 in this run is celebrated; a tap closes it. The guide ends with
-        // the first use of the bin.
+        // The first best above 500 in this run is celebrated; a tap closes it. The guide's hint and
+        // hand wait under the celebration and show once it is gone; the guide ends with the first use
+        // of the bin.
         EXPECT_TRUE(g.Showing("NewScore"));
         EXPECT_EQ(g.Dump("ui NewScore/_Card/_Title")["ui"]["text"], "Congratulations!");
         // It opened with the first new best of the run: the dropped die's point.
         EXPECT_EQ(g.Dump("ui NewScore/_Card/_Score")["ui"]["text"], "1291");
+        EXPECT_FALSE(hint["visible"]);
+        EXPECT_FALSE(g.Dump("ui Guide")["ui"]["visible"]);
         g.Send("click NewScore\nwait 800\n");
+        EXPECT_TRUE(g.Dump("ui 引导目标")["ui"]["visible"]);
+        EXPECT_TRUE(g.Dump("ui Guide")["ui"]["visible"]);
         g.DragTo(g.Centre("DiceMain/_GarbageCan"));
         g.Send("wait 1000\n");
         EXPECT_EQ(g.Prefs()["OrvoCoin"], 50);
