@@ -3,6 +3,7 @@
 // readable, coin rows sit in the middle of their pills, the reward block clears its neighbours.
 #include <algorithm>
 #include <filesystem>
+#include <pugixml.hpp>
 
 #include "HexaFixture.h"
 
@@ -151,6 +152,54 @@ TEST_F(HexaWindowLayoutTest, TheRewardBlockClearsTheTitleAndTheCaption) {
         gui::GObject* o = view->FindChildByPath(other);
         ASSERT_NE(o, nullptr) << other;
         EXPECT_FALSE(block.Overlaps(OnScreen(o))) << "block " << block << ", " << other << " " << OnScreen(o);
+    }
+}
+
+// The goal card: the goal (the block, or the trophy of the best score) sits on the plain card with the
+// rays turning about it, and the tap hint between the card and the play screen's tray.
+TEST_F(HexaWindowLayoutTest, TheGoalCardCentresItsRaysOnTheGoalAndKeepsTheHintOffTheTray) {
+    gui::GComponent* screen = Window("HexaBlockWnd");
+    gui::GComponent* view = Window("TargetWnd");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(view, nullptr);
+    auto* card = view->GetChildAs<gui::GComponent>("_Card");
+    ASSERT_NE(card, nullptr);
+    for (auto [page, goal] : {std::pair{0, "_Item"}, std::pair{2, "trophy"}}) {
+        SCOPED_TRACE(goal);
+        view->GetController("_Mode")->SetSelectedIndex(page);
+        const Box g = OnScreen(card->GetChild(goal)), rays = OnScreen(card->GetChild("rays"));
+        EXPECT_NEAR(rays.CentreX(), g.CentreX(), 6.0f);
+        EXPECT_NEAR((rays.t + rays.b) / 2, (g.t + g.b) / 2, 12.0f) << "rays " << rays << ", goal " << g;
+        for (int i = 0; i < card->numChildren(); ++i) {
+            gui::GObject* o = card->GetChildAt(i);
+            if (!dynamic_cast<gui::GGraph*>(o) || o->name() == "bg" || o->name() == "shadow") continue;
+            EXPECT_FALSE(OnScreen(o).Overlaps(g))
+                << o->name() << " " << OnScreen(o) << " under the goal " << g;
+        }
+    }
+    const Box hint = OnScreen(view->GetChild("_DescLab2"));
+    EXPECT_FALSE(hint.Overlaps(OnScreen(screen->GetChild("_Touch")))) << hint;
+    EXPECT_FALSE(hint.Overlaps(OnScreen(card->GetChild("shadow")))) << hint;
+}
+
+// The renderer strokes square rectangles only: an outline on a rounded rectangle would show square
+// corners round a round shape, and an ellipse's outline is not drawn at all. Rings are filled shapes
+// laid behind.
+TEST(HexaWindowFiles, DrawOutlinesOnlyOnSquareRectangles) {
+    for (const char* file :
+         {"HexaBlockWnd", "HexaBlocks", "PauseWnd", "GameOverWnd", "ContinueWnd", "TargetWnd", "NullStep",
+          "NewScore", "NewScoreToday", "MergeNumWnd", "AddProps", "GoodWnd", "GuideGoodWnd"}) {
+        SCOPED_TRACE(file);
+        pugi::xml_document doc;
+        const auto path =
+            std::filesystem::path(MERGEDUO_RES_DIR) / "UI" / "Game" / (std::string(file) + ".xml");
+        ASSERT_TRUE(doc.load_file(path.c_str()));
+        for (const pugi::xpath_node& n : doc.select_nodes("//graph[@line-size]")) {
+            const pugi::xml_node g = n.node();
+            EXPECT_TRUE(std::string(g.attribute("shape").as_string("rect")) == "rect" &&
+                        g.attribute("radius").as_float(0) == 0)
+                << g.attribute("name").as_string() << " draws an outline the renderer cannot";
+        }
     }
 }
 
