@@ -201,6 +201,17 @@ TEST_F(DiceScreensTest, ResultAndPauseTextsStayReadableInEveryLanguage) {
                 EXPECT_GE(DrawnSize(o), 24 - 0.01f) << window << " " << t.path << " '" << o->text() << "'";
             }
         }
+        gui::GComponent* screen = Build("DiceMain");
+        ASSERT_NE(screen, nullptr);
+        gui::GObject* gift = Child(screen, "_Gift/title");
+        for (std::string text : {LocalizedText("领取"), std::string("59:59")}) {
+            gift->SetText(text);
+            EXPECT_GE(DrawnSize(gift), 24 - 0.01f) << "the gift's '" << text << "'";
+        }
+        const Box giftBox = BoxOf(*Child(screen, "_Gift"));
+        EXPECT_LE(giftBox.r, 720 - 8);
+        for (const char* other : {"_Score", "_BestPill"})
+            EXPECT_FALSE(giftBox.Overlaps(BoxOf(*Child(screen, other))));
         gui::GComponent* view = Build("DiceGameOverWnd");
         gui::GObject* label = Child(view, "_Content/_BestLab");
         auto* number = dynamic_cast<gui::GTextField*>(Child(view, "_Content/_Best"));
