@@ -6,6 +6,7 @@
 #include "DiceTestFixture.h"
 #include "core/TableStatusMgr.h"
 #include "dice/DiceTopBar.h"
+#include "services/AdBannerView.h"
 
 namespace game::test {
 namespace {
@@ -131,6 +132,27 @@ TEST_F(DiceScreensTest, TheScoreCountsUpButANewRunStartsAtItsOwnScore) {
         bar.Refresh();
         gui::Automation::UpdateFrame(1.1f);
     }
+}
+
+// The pause sits between the medium rectangle at the top (the ad it shows) and the bottom banner: its
+// close button clear of the ad, its rows under the title, its buttons inside the panel.
+TEST_F(DiceScreensTest, ThePauseFitsBetweenItsAdAndTheBanner) {
+    gui::GComponent* view = Build("DicePauseWnd");
+    ASSERT_NE(view, nullptr);
+    const float adBottom = AdBannerView::kMediumRectMargin + AdBannerView::kMediumRectHeight;
+    const Box panel = BoxOf(*Child(view, "_BtmPanel"));
+    EXPECT_GE(BoxOf(*Child(view, "_BtmPanel/_CloseBtn")).t, adBottom + 6);
+    EXPECT_LE(panel.b, 1280 - AdBannerView::kBannerHeight);
+    const Box title = BoxOf(*Child(view, "_BtmPanel/titleShadow"));
+    float above = title.b;
+    for (const char* row : {"_Content/_SoundRow", "_Content/_MusicRow", "_Content/_HomeBtn"}) {
+        SCOPED_TRACE(row);
+        const Box b = BoxOf(*Child(view, row));
+        EXPECT_GE(b.t, above + 8);
+        above = b.b;
+    }
+    for (const char* button : {"_Content/_HomeBtn", "_Content/_ReplayBtn", "_Content/_RankBtn"})
+        EXPECT_LE(BoxOf(*Child(view, button)).b, panel.b - 24) << button;
 }
 
 const char* const kLanguages[] = {"English",    "German",     "Vietnamese", "Arabic",
