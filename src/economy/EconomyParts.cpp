@@ -1,5 +1,8 @@
 #include "economy/EconomyParts.h"
 
+#include <algorithm>
+#include <string>
+
 namespace game::economy {
 
 gui::GObject* Find(gui::GComponent* view, std::string_view name) {
@@ -12,6 +15,23 @@ gui::GObject* Find(gui::GComponent* view, std::string_view name) {
 gui::GComponent* ContentOf(gui::GComponent* view) {
     auto* content = view ? dynamic_cast<gui::GComponent*>(view->FindChild("_Content")) : nullptr;
     return content ? content : view;
+}
+
+void ShowAmount(gui::GComponent* view, int coins) {
+    auto* amount = dynamic_cast<gui::GTextField*>(Find(view, "_Coin"));
+    if (!amount) return;
+    amount->SetText(std::to_string(coins));
+    gui::GObject* pill = Find(view, "coinBg");
+    gui::GObject* icon = Find(view, "coinIcon");
+    if (!pill || !icon) return;
+    constexpr float kGap = 6, kInset = 12;
+    // A number too wide for the pill keeps the room there is and shrinks into it.
+    const float room = pill->width() - 2 * kInset - icon->width() - kGap;
+    const float width = std::min(amount->textWidth(), room);
+    const float left = pill->x() + (pill->width() - icon->width() - kGap - width) / 2;
+    icon->SetX(left);
+    amount->SetSize(width, amount->height());
+    amount->SetX(left + icon->width() + kGap);
 }
 
 Vector2 FlightStart(gui::GObject* object) {

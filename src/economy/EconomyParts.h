@@ -29,6 +29,10 @@ inline void OnClick(gui::GObject* object, std::function<void()> action) {
     if (object) object->onClick().Add(std::move(action));
 }
 
+// Shows `coins` on the window's amount pill ("coinBg" under "coinIcon" and "_Coin"): the coin and the
+// number sit side by side, centred on the pill as a pair whatever the number's width.
+void ShowAmount(gui::GComponent* view, int coins);
+
 // Point (1, 1) of the object in global UI coordinates (where a flight starts); the screen centre
 // when the object is missing.
 Vector2 FlightStart(gui::GObject* object);

@@ -25,8 +25,7 @@ bool OnlineBoxWnd::OnOpen() {
     lookAds_ = economy::Part<gui::GButton>(view, "_LookAds");
     economy::OnClick(claim_.get(), [this] { Claim(); });
     economy::OnClick(lookAds_.get(), [this] { OnLookAds(); });
-    if (gui::GObject* coin = economy::Part<gui::GObject>(view, "_Coin"))
-        coin->SetText(std::to_string(Coins()));
+    economy::ShowAmount(view, Coins());
     RefreshButtons();
     backKey_.Bind(*this, [this] { return !paying_; });
     return WindowBase::OnOpen();

@@ -54,8 +54,7 @@ bool StarClaimWnd::OnOpen() {
             Claim();
         });
     });
-    if (gui::GObject* coin = economy::Part<gui::GObject>(view, "_Coin"))
-        coin->SetText(std::to_string(StarChest::kPrize));
+    economy::ShowAmount(view, StarChest::kPrize);
     backKey_.Bind(*this, [this] { return !claiming_; });
     return WindowBase::OnOpen();
 }

@@ -114,6 +114,75 @@ TEST_F(CoinWindowsTest, MeterPaysTheValueShownWhenTheVideoEndsNotWhenItWasAsked)
     EXPECT_FALSE(w->IsAlive());
 }
 
+// The box a child covers on screen, turned and scaled as it is drawn.
+gui::Rect RootBox(const gui::GObject& o) {
+    float l = 1e9f, t = 1e9f, r = -1e9f, b = -1e9f;
+    for (gui::Vec2 corner : {gui::Vec2{0, 0}, gui::Vec2{o.width(), 0}, gui::Vec2{0, o.height()},
+                             gui::Vec2{o.width(), o.height()}}) {
+        const gui::Vec2 p = o.LocalToRoot(corner);
+        l = std::min(l, p.x), t = std::min(t, p.y), r = std::max(r, p.x), b = std::max(b, p.y);
+    }
+    return {l, t, r - l, b - t};
+}
+
+// The dial sits inside the frame with its rim whole, and the needle stops just under the sector it
+// lights: the value it pays stays in view.
+TEST_F(CoinWindowsTest, MeterNeedlePointsAtTheLitSectorWithoutCoveringItsValue) {
+    MsgSender::SendInt(MsgID::OpenFreeCoins, 1);
+    Run(600);
+    FreeCoinsWndA* w = coins.FreeCoinsMeter();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(w->meter(), nullptr);
+    w->meter()->Stop();
+    gui::GComponent* view = w->GetView();
+    gui::GObject* panel = view->GetChild("_BtmPanel");
+    gui::GObject* dial = view->FindChildByPath("_Content.zhuanpan.dial");
+    gui::GObject* needle = view->FindChildByPath("_Content.zhuanpan._TopBtn");
+    ASSERT_TRUE(panel && dial && needle);
+    const gui::Rect frame = RootBox(*panel), face = RootBox(*dial);
+    EXPECT_GE(face.x, frame.x + 8);
+    EXPECT_LE(face.x + face.w, frame.x + frame.w - 8);
+    for (size_t i = 0; i < RewardMeter::kSectors.size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& sector = RewardMeter::kSectors[i];
+        needle->SetRotation((sector.lowerDeg + sector.upperDeg) / 2);
+        w->meter()->Show(needle->rotation());
+        ASSERT_EQ(w->meter()->Value(), sector.coins);
+        gui::GObject* item = view->FindChildByPath("_Content.zhuanpan.item" + std::to_string(i));
+        ASSERT_NE(item, nullptr);
+        const gui::Rect label = RootBox(*item);
+        const gui::Vec2 tip = needle->LocalToRoot({needle->width() / 2, 0});
+        EXPECT_GT(tip.x, label.x);
+        EXPECT_LT(tip.x, label.x + label.w);
+        EXPECT_GT(tip.y, label.y + label.h) << "the needle's tip is over the value";
+    }
+}
+
+// The reward windows' amount: the coin and the number centred as a pair on their pill, a short number
+// and a long one alike; one too long for the pill shrinks inside it.
+TEST_F(CoinWindowsTest, AmountPillsCentreTheCoinAndTheNumberAsAPair) {
+    for (const char* window : {"BoxWnd", "StarClaimWnd"}) {
+        auto made = gui::UIPackage::CreateObject("Game", window);
+        auto* view = made ? made->As<gui::GComponent>() : nullptr;
+        ASSERT_NE(view, nullptr) << window;
+        for (int coins : {50, 100, 1500, 123456789}) {
+            SCOPED_TRACE(std::string(window) + " " + std::to_string(coins));
+            economy::ShowAmount(view, coins);
+            gui::GObject* pill = economy::Find(view, "coinBg");
+            gui::GObject* icon = economy::Find(view, "coinIcon");
+            auto* amount = dynamic_cast<gui::GTextField*>(economy::Find(view, "_Coin"));
+            ASSERT_TRUE(pill && icon && amount);
+            EXPECT_EQ(amount->text(), std::to_string(coins));
+            const float drawn = std::min(amount->textWidth(), amount->width());
+            const float left = icon->x(), right = amount->x() + drawn;
+            EXPECT_NEAR((left + right) / 2, pill->x() + pill->width() / 2, 1);
+            EXPECT_GE(left, pill->x() + 8);
+            EXPECT_LE(right, pill->x() + pill->width() - 8);
+            EXPECT_LE(icon->x() + icon->width(), amount->x());
+        }
+    }
+}
+
 TEST(RewardMeterTest, SectorsCoverTheSwingAndTheFirstMatchWinsOnABorder) {
     struct Case {
         float deg;

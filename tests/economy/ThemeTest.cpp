@@ -298,6 +298,24 @@ TEST_F(ThemeSaleTest, AVideoOnlyLookHasNoCoinButtonAndTooFewCoinsOpenTheShop) {
     EXPECT_FALSE(ThemeData::IsUnlocked(2));
 }
 
+// The video button's title begins after its play icon, beside the coin button and alone (wider).
+TEST_F(ThemeSaleTest, TheVideoButtonsTitleKeepsClearOfItsPlayIcon) {
+    int unlocked = 0;
+    for (int key : {2, 3}) {
+        SCOPED_TRACE(key);
+        ThemeSaleWnd* sale = Offer(key, &unlocked);
+        ASSERT_NE(sale, nullptr);
+        auto* button = dynamic_cast<gui::GComponent*>(economy::Find(sale->GetView(), "_LookAds"));
+        ASSERT_NE(button, nullptr);
+        gui::GObject* title = button->GetChild("title");
+        gui::GObject* icon = button->GetChild("video");
+        ASSERT_TRUE(title && icon);
+        EXPECT_GE(title->x(), icon->x() + icon->width() + 6);
+        EXPECT_LE(title->x() + title->width(), button->width() - 10);
+        sale->CloseNow();
+    }
+}
+
 TEST_F(ThemeSaleTest, AKeyWithoutARecordOpensNothingWithOneLogLine) {
     MsgSender::SendInt2(MsgID::ThemeSaleWnd, 42, 0);
     Run(100);
@@ -332,11 +350,13 @@ TEST_F(ThemeTest, BoughtMergeBlockSpinsUpAlongItsPathThenReturnsAndCloses) {
     EXPECT_NEAR(item->x(), 360, BlockBuyWnd::kArriveUnits);
     EXPECT_NEAR(item->y(), 540, BlockBuyWnd::kArriveUnits);
 
-    Run(1000);  // the light comes up, a wait
+    Run(800);  // the light comes up, a wait
     EXPECT_NEAR(economy::Find(show->GetView(), "_Blank")->alpha(), 1, 0.01f);
-    Run(400);  // back to where it was bought
+    Run(200);
+    Run(400);  // back to where it was bought, the light going with it
     EXPECT_NEAR(item->x(), 200, 40);
     EXPECT_NEAR(item->y(), 1100, 60);
+    EXPECT_LT(economy::Find(show->GetView(), "_Blank")->alpha(), 0.3f);
     Run(500);
     EXPECT_FALSE(show->IsAlive());
 }

@@ -75,6 +75,8 @@ void BlockBuyWnd::OnSpinEnded() {
             Close();
             return;
         }
+        // The light goes as the block returns, so the window's close leaves nothing to vanish at once.
+        if (gui::GObject* light = blank_.get()) light->TweenFade(0, kStepSec);
         item->TweenScale({0.5f, 0.5f}, kStepSec);
         item->TweenMove({from_.x, from_.y}, kStepSec).OnComplete([this, show] {
             if (show == show_) Close();
