@@ -124,7 +124,10 @@ void HexaTutorial::Step() {
         case 2:
             if (gui::GComponent* t = touch_.get()) {
                 t->SetSortingOrder(999);
-                if (gui::GObject* q = t->FindChild("_Qipao")) MText(*q, "点击旋转");
+                if (gui::GObject* q = t->FindChild("_Qipao")) {
+                    MText(*q, "点击旋转");
+                    FitBubble(q);
+                }
             }
             SetTouchGuide(2);
             AddGuide(17, 2);
@@ -183,10 +186,34 @@ void HexaTutorial::DeleteStep() {
     if (!del) return;
     v->BringChildToFront(del);
     if (gui::Controller* c = del->FindController("_Guide")) c->SetSelectedIndex(1);
-    if (gui::GObject* q = del->FindChild("_Qipao")) MText(*q, "点击使用");
+    if (gui::GObject* q = del->FindChild("_Qipao")) {
+        MText(*q, "点击使用");
+        FitBubble(q);
+    }
     gui::GObject* st = del->FindChild("_St");
     const gui::Vec2 c = (st ? st : del)->RootCenter();
     HandTap({c.x, c.y});
+}
+
+void HexaTutorial::FitBubble(gui::GObject* bubble) {
+    // The package's bubble (240) is the narrowest.
+    constexpr float kPadding = 40, kMinWidth = 240, kMaxWidth = 460, kScreenMargin = 10;
+    auto* b = dynamic_cast<gui::GComponent*>(bubble);
+    auto* title = b ? dynamic_cast<gui::GTextField*>(b->GetChild("title")) : nullptr;
+    gui::GObject* bg = b ? b->GetChild("bg") : nullptr;
+    gui::GObject* tail = b ? b->GetChild("tail") : nullptr;
+    if (!title || !bg || !tail || !b->parent()) return;
+    const float pointX = tail->LocalToRoot({tail->width() / 2, 0}).x;
+    const float width = std::clamp(title->textWidth() + kPadding, kMinWidth, kMaxWidth);
+    const float screen = gui::GRoot::inst().width();
+    const float left = std::clamp(pointX - width / 2, kScreenMargin,
+                                  std::max(kScreenMargin, screen - kScreenMargin - width));
+    const gui::Vec2 at = b->parent()->RootToLocal({left, b->LocalToRoot({0, 0}).y});
+    b->SetSize(width, b->height());
+    b->SetX(at.x);
+    bg->SetSize(width, bg->height());
+    title->SetSize(width - 2 * title->x(), title->height());
+    tail->SetX(pointX - left - tail->width() / 2);
 }
 
 void HexaTutorial::AddGuide(int key, int num) {
@@ -261,6 +288,22 @@ void HexaTutorial::ShowHint(int n) {
     }
     MText(*p, kText[n]);
     if (gui::GObject* t1 = p->FindChild("title1")) MText(*t1, kAction[n]);
+    FitHintAction(p);
+}
+
+void HexaTutorial::FitHintAction(gui::GComponent* panel) {
+    constexpr float kPadding = 48, kMinWidth = 300, kPanelMargin = 40;
+    auto* title = panel ? dynamic_cast<gui::GTextField*>(panel->GetChild("title1")) : nullptr;
+    gui::GObject* pill = panel ? panel->GetChild("pill") : nullptr;
+    gui::GObject* bg = panel ? panel->GetChild("bg") : nullptr;
+    if (!title || !pill || !bg) return;
+    const float middle = bg->x() + bg->width() / 2;
+    const float width =
+        std::clamp(title->textWidth() + kPadding, kMinWidth, std::max(kMinWidth, bg->width() - kPanelMargin));
+    pill->SetSize(width, pill->height());
+    pill->SetX(middle - width / 2);
+    title->SetSize(width, title->height());
+    title->SetX(middle - width / 2);
 }
 
 void HexaTutorial::HandSlide(Vector2 from, Vector2 to) {

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "HexaFixture.h"
+#include "hexa/HexaTutorial.h"
 
 namespace game::test {
 namespace {
@@ -42,6 +43,9 @@ class HexaWindowLayoutTest : public HexaRulesTest {
         ASSERT_NE(gui::UIPackage::AddPackageFromFolder(
                       std::filesystem::path(MERGEDUO_RES_DIR) / "UI" / "Game", "UI/Game"),
                   nullptr);
+        ASSERT_NE(gui::UIPackage::AddPackage("UI/UtilsPkg"), nullptr);
+        // The numbers' font, as the game registers it at start.
+        ASSERT_TRUE(gui::FontRegistry::Instance().RegisterFont("BLOCK_FONT", "Dosis-SemiBold.ttf"));
     }
     void TearDown() override {
         windows_.clear();
@@ -98,18 +102,111 @@ TEST_F(HexaWindowLayoutTest, ButtonTitlesStayClearOfTheirIconsAndReadableInEvery
                 EXPECT_GE(face.r - text.r, 14.0f - 0.5f)
                     << "title " << text << " runs to the edge of " << face;
                 for (const char* side : {"video", "coin", "coin2", "_CoinNum"}) {
-                    gui::GObject* o = button->GetChild(side);
+                    gui::GObject* o = button->FindChild(side);
                     if (!o || !o->visible()) continue;
                     EXPECT_FALSE(OnScreen(o).Overlaps(text))
                         << side << " " << OnScreen(o) << ", title " << text;
                 }
-                gui::GObject* video = button->GetChild("video");
-                gui::GObject* coin = button->GetChild("coin2");
+                gui::GObject* video = button->FindChild("video");
+                gui::GObject* coin = button->FindChild("coin2");
                 if (video && coin) {
                     EXPECT_FALSE(OnScreen(video).Overlaps(OnScreen(coin)));
                 }
             }
             state->SetSelectedPage("up");
+        }
+        windows_.clear();
+    }
+}
+
+// Every one-line caption of the hexa screens and windows is drawn at 24 or larger in every language.
+TEST_F(HexaWindowLayoutTest, CaptionsStayAtLeast24InEveryLanguage) {
+    struct Case {
+        const char* window;
+        const char* path;
+        const char* key;  // "{0}" becomes 8
+    };
+    const Case cases[] = {
+        {"HexaBlockWnd", "_BestScore/_ScoreLab", "最高分"},
+        {"HexaBlockWnd", "_TotayScore/_ScoreLab", "今日最高分"},
+        {"NullStep", "_Band/_Tips", "无法继续操作"},
+        {"NewScore", "_Card/_Title", "恭喜！"},
+        {"NewScore", "_Card/_DescLab", "最高分"},
+        {"NewScoreToday", "_Card/_DescLab", "今日最高分"},
+        {"TargetWnd", "_Card/_Title", "目标"},
+        {"TargetWnd", "_DescLab2", "点击继续游戏！"},
+        {"GuideGoodWnd", "_Card/_DescLab", "点击继续游戏！"},
+        {"GuideGoodWnd", "_Card/_DescLab", "恭喜！"},
+        {"GuideGoodWnd", "_DescLab1", "点击开始游戏！"},
+        {"PauseWnd", "_BtmPanel/title", "暂停！"},
+        {"PauseWnd", "_SoundLab", "声音"},
+        {"PauseWnd", "_MusicLab", "音乐"},
+        {"ContinueWnd", "_Title", "继续？"},
+        {"AddProps", "_BtmPanel/title", "增加{0}步来帮助你！"},
+        {"MergeNumWnd", "_BtmPanel/title", "奖励！"},
+        {"MergeNumWnd", "_DescLab", "你已经合并到{0}！"},
+        {"MergeNumWnd", "_DescLab1", "这是你的奖励！"},
+        {"GameOverWnd", "_BestLab", "最高分"},
+        {"GoodWnd", "_BtmPanel/title", "五星好评！"},
+    };
+    for (const char* language : kLanguages) {
+        LanguageMgr::SetLanguage(language);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + " " + c.window + "/" + c.path);
+            gui::GComponent* view = Window(c.window);
+            ASSERT_NE(view, nullptr);
+            auto* text = dynamic_cast<gui::GTextField*>(view->FindChildByPath(c.path));
+            ASSERT_NE(text, nullptr);
+            std::string shown = LocalizedText(c.key);
+            if (const size_t at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, "8");
+            text->SetText(shown);
+            EXPECT_GE(DrawnSize(text), 24.0f - 0.01f) << shown;
+        }
+        windows_.clear();
+    }
+}
+
+// The lesson's bubbles over the tray and the delete tool grow with their text: drawn at 24 or larger,
+// on the screen, the tail still pointing at the tool's middle; so does the hint panel's action pill,
+// inside its panel.
+TEST_F(HexaWindowLayoutTest, LessonBubblesFitTheirTextOnTheScreen) {
+    for (const char* language : kLanguages) {
+        LanguageMgr::SetLanguage(language);
+        gui::GComponent* screen = Window("HexaBlockWnd");
+        ASSERT_NE(screen, nullptr);
+        gui::GRoot::inst().SetSize(720, 1280);
+        for (auto [tool, key] : {std::pair{"_Touch", "点击旋转"}, std::pair{"_Delete", "点击使用"}}) {
+            SCOPED_TRACE(std::string(language) + " " + tool);
+            auto* owner = screen->GetChildAs<gui::GComponent>(tool);
+            ASSERT_NE(owner, nullptr);
+            auto* bubble = owner->GetChildAs<gui::GComponent>("_Qipao");
+            ASSERT_NE(bubble, nullptr);
+            const float middle = OnScreen(owner).CentreX();
+            bubble->SetText(LocalizedText(key));
+            HexaTutorial::FitBubble(bubble);
+            auto* title = dynamic_cast<gui::GTextField*>(bubble->GetChild("title"));
+            ASSERT_NE(title, nullptr);
+            EXPECT_GE(DrawnSize(title), 24.0f - 0.01f) << title->text();
+            const Box box = OnScreen(bubble->GetChild("bg"));
+            EXPECT_GE(box.l, 0.0f);
+            EXPECT_LE(box.r, 720.0f);
+            EXPECT_NEAR(OnScreen(bubble->GetChild("tail")).CentreX(), middle, 1.0f) << "bubble " << box;
+        }
+        // The hint panel's action pill, as wide as the play screen's hint area.
+        gui::GComponent* hint = Window("引导目标");
+        ASSERT_NE(hint, nullptr);
+        hint->SetSize(720, hint->height());
+        for (const char* key : {"拖动方块", "点击旋转", "点击使用", "拖动炸弹"}) {
+            SCOPED_TRACE(std::string(language) + " " + key);
+            auto* action = dynamic_cast<gui::GTextField*>(hint->GetChild("title1"));
+            ASSERT_NE(action, nullptr);
+            action->SetText(LocalizedText(key));
+            HexaTutorial::FitHintAction(hint);
+            EXPECT_GE(DrawnSize(action), 24.0f - 0.01f) << action->text();
+            const Box pill = OnScreen(hint->GetChild("pill")), panel = OnScreen(hint->GetChild("bg"));
+            EXPECT_TRUE(pill.l >= panel.l && pill.r <= panel.r) << "pill " << pill << ", panel " << panel;
+            EXPECT_NEAR(pill.CentreX(), panel.CentreX(), 0.5f);
+            EXPECT_NEAR(OnScreen(action).CentreX(), pill.CentreX(), 0.5f);
         }
         windows_.clear();
     }
