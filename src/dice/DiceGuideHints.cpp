@@ -10,8 +10,10 @@
 namespace game {
 namespace {
 
-// The panel's centre without an area: across the top bar, clear of the board (the tool guides).
-constexpr float kTopHintY = 250;
+// The panel without an area (the tool guides): over the score, between the pause button and the
+// gift, its background ending above the board, whose dice the guide asks the player to look at.
+constexpr float kTopHintY = 208;
+constexpr float kTopHintWidth = 440;
 
 struct Hints {
     gui::ObjectRef hand;
@@ -173,8 +175,8 @@ void DiceGuideHints::ShowHint(int code, const gui::GObject* area) {
         h.panel = gui::GRoot::inst().AddChild(std::move(view))->ref();
     }
     auto* panel = h.panel.as<gui::GComponent>();
-    float width = gui::GRoot::inst().width();
-    gui::Vec2 centre{width * 0.5f, kTopHintY};
+    float width = kTopHintWidth;
+    gui::Vec2 centre{gui::GRoot::inst().width() * 0.5f, kTopHintY};
     if (area) {
         width = area->width();
         centre = area->RootCenter();

@@ -20,7 +20,7 @@ class DiceGuideHints {
     // At DropPoint(a, b); a = -1 removes it.
     static void ShowArrow(int a, int b);
     // 1, 2, 3, 1001, 1002; -1 removes the panel. `area` is where it sits (its centre and width);
-    // without one it sits across the top of the screen.
+    // without one it sits over the score, clear of the board, the pause button and the gift.
     static void ShowHint(int code, const gui::GObject* area = nullptr);
     static int HintShown();
     // A piece was placed: the bin guide ends, a tool's hint goes.

@@ -5,6 +5,7 @@
 
 #include "DiceTestFixture.h"
 #include "core/TableStatusMgr.h"
+#include "dice/DiceGuideHints.h"
 #include "dice/DiceTopBar.h"
 #include "services/AdBannerView.h"
 
@@ -234,6 +235,20 @@ TEST_F(DiceScreensTest, ResultAndPauseTextsStayReadableInEveryLanguage) {
         EXPECT_LE(giftBox.r, 720 - 8);
         for (const char* other : {"_Score", "_BestPill"})
             EXPECT_FALSE(giftBox.Overlaps(BoxOf(*Child(screen, other))));
+        // The tool guides' hint: readable, and clear of the board's top row, the pause and the gift.
+        for (int code : {1001, 1002}) {
+            SCOPED_TRACE(code);
+            DiceGuideHints::ShowHint(code);
+            auto* panel = dynamic_cast<gui::GComponent*>(gui::GRoot::inst().GetChild("引导目标"));
+            ASSERT_NE(panel, nullptr);
+            for (const char* text : {"title", "title1"})
+                EXPECT_GE(DrawnSize(panel->GetChild(text)), 24 - 0.01f)
+                    << text << " '" << panel->GetChild(text)->text() << "'";
+            const Box bg = BoxOf(*panel->GetChild("bg"));
+            for (const char* other : {"_Desk/n0", "_Desk/n2", "_Desk/n4", "_Pause", "_Gift", "_BestPill"})
+                EXPECT_FALSE(bg.Overlaps(BoxOf(*Child(screen, other)))) << other;
+            DiceGuideHints::DisposeAll();
+        }
         gui::GComponent* view = Build("DiceGameOverWnd");
         gui::GObject* label = Child(view, "_Content/_BestLab");
         auto* number = dynamic_cast<gui::GTextField*>(Child(view, "_Content/_Best"));
