@@ -154,6 +154,10 @@ TEST_F(DiceScreensTest, ThePauseFitsBetweenItsAdAndTheBanner) {
     }
     for (const char* button : {"_Content/_HomeBtn", "_Content/_ReplayBtn", "_Content/_RankBtn"})
         EXPECT_LE(BoxOf(*Child(view, button)).b, panel.b - 24) << button;
+    // The row of buttons lines up with the switch rows on both sides.
+    const Box row = BoxOf(*Child(view, "_Content/_SoundRow"));
+    EXPECT_NEAR(BoxOf(*Child(view, "_Content/_HomeBtn")).l, row.l, 0.5f);
+    EXPECT_NEAR(BoxOf(*Child(view, "_Content/_RankBtn")).r, row.r, 0.5f);
 }
 
 const char* const kLanguages[] = {"English",    "German",     "Vietnamese", "Arabic",
