@@ -183,6 +183,19 @@ TEST_F(CoinWindowsTest, AmountPillsCentreTheCoinAndTheNumberAsAPair) {
     }
 }
 
+// The run's end: the star the chest bar fills from stands clear of the bar's start.
+TEST_F(CoinWindowsTest, TheRunEndsStarStandsClearOfTheChestBar) {
+    auto made = gui::UIPackage::CreateObject("Game", "ExpWnd");
+    auto* view = made ? made->As<gui::GComponent>() : nullptr;
+    ASSERT_NE(view, nullptr);
+    gui::GObject* star = view->GetChild("_StarMin");
+    gui::GObject* bar = view->GetChild("_Bar");
+    gui::GObject* panel = view->GetChild("_BtmPanel");
+    ASSERT_TRUE(star && bar && panel);
+    EXPECT_LE(star->x() + star->width(), bar->x() - 8);
+    EXPECT_GE(star->x(), panel->x() + 8);
+}
+
 TEST(RewardMeterTest, SectorsCoverTheSwingAndTheFirstMatchWinsOnABorder) {
     struct Case {
         float deg;

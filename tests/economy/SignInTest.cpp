@@ -87,5 +87,33 @@ TEST_F(SignInTest, AStreakDayOutsideTheWeekStartsAgainWithOneLine) {
     EXPECT_EQ(LogCount("outside 0..6"), 1);
 }
 
+// Every day's gift, the wide last day's too, sits on its card under the day's band, and its coins
+// on the card as well.
+TEST_F(SignInTest, EachGiftAndItsCoinsSitOnTheirCardUnderTheBand) {
+    auto made = gui::UIPackage::CreateObject("Game", "SignWnd");
+    auto* view = made ? made->As<gui::GComponent>() : nullptr;
+    ASSERT_NE(view, nullptr);
+    auto box = [](const gui::GObject& o) {
+        const gui::Vec2 a = o.LocalToRoot({0, 0}), b = o.LocalToRoot({o.width(), o.height()});
+        return gui::Rect{a.x, a.y, b.x - a.x, b.y - a.y};
+    };
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        auto* item =
+            dynamic_cast<gui::GComponent*>(view->FindChildByPath("_Content._Item" + std::to_string(day)));
+        auto* gift =
+            dynamic_cast<gui::GComponent*>(view->FindChildByPath("_Content._Gift" + std::to_string(day)));
+        ASSERT_TRUE(item && gift);
+        const gui::Rect card = box(*item->GetChild("bg")), band = box(*item->GetChild("band"));
+        for (const char* part : {"box", "coin"}) {
+            const gui::Rect p = box(*gift->GetChild(part));
+            EXPECT_GE(p.y, band.y + band.h) << part;
+            EXPECT_LE(p.y + p.h, card.y + card.h) << part;
+            EXPECT_GE(p.x, card.x) << part;
+            EXPECT_LE(p.x + p.w, card.x + card.w) << part;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace game::test
