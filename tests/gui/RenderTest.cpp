@@ -4,6 +4,8 @@
 #include <numbers>
 
 #include "RenderTestCanvas.h"
+#include "gui/scene/DrawContext.h"
+#include "gui/widgets/GGraph.h"
 
 namespace gui {
 namespace {
@@ -134,6 +136,41 @@ TEST(RenderShapes, StrokeRectDrawsOnlyTheBorder) {
     EXPECT_TRUE(canvas.Near(11, 30, kRed));
     EXPECT_TRUE(canvas.Near(48, 30, kRed));
     EXPECT_TRUE(canvas.Near(30, 30, kBg));
+}
+
+// Round borders follow their shape: a rounded rectangle's border leaves the box's corner empty, an
+// ellipse's is a ring; both keep their inside empty. A graph with an opaque fill draws its border
+// around the fill (the fill's colour in the middle, the border's at the edge).
+TEST(RenderShapes, RoundBordersFollowTheirShape) {
+    RenderTestCanvas canvas(64, 64);
+    Renderer r(canvas.sdl());
+    r.BeginFrame(kBg);
+    r.StrokeRect(Affine::Translate(4, 4), 56, 24, kRed, 1, 3, 12);
+    r.StrokeEllipse(Affine::Translate(4, 32), 28, 28, kRed, 1, 3);
+    r.EndFrame();
+    EXPECT_TRUE(canvas.Near(32, 5, kRed));   // top edge
+    EXPECT_TRUE(canvas.Near(5, 16, kRed));   // left end
+    EXPECT_TRUE(canvas.Near(5, 5, kBg));     // outside the rounded corner
+    EXPECT_TRUE(canvas.Near(32, 16, kBg));   // inside
+    EXPECT_TRUE(canvas.Near(18, 33, kRed));  // the ring's top
+    EXPECT_TRUE(canvas.Near(31, 46, kRed));  // its right
+    EXPECT_TRUE(canvas.Near(5, 33, kBg));    // outside it, at the box's corner
+    EXPECT_TRUE(canvas.Near(18, 46, kBg));   // its middle
+
+    const Color kBlue{0, 0, 255, 255};
+    GGraph dot;
+    dot.SetSize(30, 30);
+    dot.SetShape(GraphShape::Ellipse);
+    dot.SetColor(kBlue);
+    dot.SetLine(4, kRed);
+    DrawContext ctx{r};
+    r.BeginFrame(kBg);
+    dot.Draw(ctx, Affine::Translate(17, 17), 1, false);
+    r.EndFrame();
+    EXPECT_TRUE(canvas.Near(32, 32, kBlue));
+    EXPECT_TRUE(canvas.Near(32, 19, kRed));
+    EXPECT_TRUE(canvas.Near(45, 32, kRed));
+    EXPECT_TRUE(canvas.Near(18, 18, kBg));
 }
 
 TEST(RenderClip, NestedClipsIntersectAndPopRestores) {

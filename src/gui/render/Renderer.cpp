@@ -746,23 +746,69 @@ void Renderer::FillPolygon(const Affine& toScreen, std::span<const float> xy, Co
 }
 
 void Renderer::StrokeRect(const Affine& toScreen, float width, float height, Color c, float alpha,
-                          float lineWidth) {
+                          float lineWidth, float cornerRadius) {
     CloseItem();  // every call is its own item, so damage stays as small as the change
     if (Hidden() || alpha <= 0 || width <= 0 || height <= 0 || lineWidth <= 0) return;
-    float lw = std::min({lineWidth, width / 2, height / 2});
+    const float lw = std::min({lineWidth, width / 2, height / 2});
     SDL_Color col = Modulate(c, alpha);
     if (col.a == 0 || Outside(toScreen, 0, 0, width, height)) return;
-    const int base = BeginSolid(SDL_BLENDMODE_BLEND);
-    // Outer and inner corners, drawn inside the bounds.
-    const float ox[4] = {0, width, width, 0}, oy[4] = {0, 0, height, height};
-    const float ix[4] = {lw, width - lw, width - lw, lw}, iy[4] = {lw, lw, height - lw, height - lw};
-    for (int i = 0; i < 4; ++i) {
-        AddVertex(toScreen, ox[i], oy[i], col, 0.5f, 0.5f);
-        AddVertex(toScreen, ix[i], iy[i], col, 0.5f, 0.5f);
+    const float r = std::min({cornerRadius, width / 2, height / 2});
+    if (r <= 0) {
+        // Outer and inner corners, drawn inside the bounds.
+        const float ox[4] = {0, width, width, 0}, oy[4] = {0, 0, height, height};
+        const float ix[4] = {lw, width - lw, width - lw, lw}, iy[4] = {lw, lw, height - lw, height - lw};
+        const int base = BeginSolid(SDL_BLENDMODE_BLEND);
+        for (int i = 0; i < 4; ++i) {
+            AddVertex(toScreen, ox[i], oy[i], col, 0.5f, 0.5f);
+            AddVertex(toScreen, ix[i], iy[i], col, 0.5f, 0.5f);
+        }
+        AddRingIndices(base, 4);
+        return;
     }
-    for (int i = 0; i < 4; ++i) {
-        int j = (i + 1) % 4;
-        int oi = base + 2 * i, oj = base + 2 * j;
+    // The inner edge is the rectangle lw inside, its corners rounded by what is left of the radius
+    // (square where the border is wider than the radius); both edges share the corners' angles.
+    const float ri = std::max(r - lw, 0.0f);
+    const int segs = ArcSegments(r * ScreenScale(toScreen));
+    const float ocx[4] = {width - r, width - r, r, r}, ocy[4] = {r, height - r, height - r, r};
+    const float icx[4] = {width - lw - ri, width - lw - ri, lw + ri, lw + ri};
+    const float icy[4] = {lw + ri, height - lw - ri, height - lw - ri, lw + ri};
+    const int base = BeginSolid(SDL_BLENDMODE_BLEND);
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = -kPi / 2 + corner * (kPi / 2);  // top-right corner starts pointing up
+        for (int k = 0; k <= segs; ++k) {
+            const float ang = start + (kPi / 2) * float(k) / float(segs);
+            const float cs = std::cos(ang), sn = std::sin(ang);
+            AddVertex(toScreen, ocx[corner] + r * cs, ocy[corner] + r * sn, col, 0.5f, 0.5f);
+            AddVertex(toScreen, icx[corner] + ri * cs, icy[corner] + ri * sn, col, 0.5f, 0.5f);
+        }
+    }
+    AddRingIndices(base, 4 * (segs + 1));
+}
+
+void Renderer::StrokeEllipse(const Affine& toScreen, float width, float height, Color c, float alpha,
+                             float lineWidth) {
+    CloseItem();  // every call is its own item, so damage stays as small as the change
+    if (Hidden() || alpha <= 0 || width <= 0 || height <= 0 || lineWidth <= 0) return;
+    SDL_Color col = Modulate(c, alpha);
+    if (col.a == 0 || Outside(toScreen, 0, 0, width, height)) return;
+    const float rx = width / 2, ry = height / 2;
+    const float lw = std::min({lineWidth, rx, ry});
+    const int segs = ArcSegments(std::max(rx, ry) * ScreenScale(toScreen)) * 4;
+    const int base = BeginSolid(SDL_BLENDMODE_BLEND);
+    for (int k = 0; k < segs; ++k) {
+        const float ang = 2 * kPi * float(k) / float(segs);
+        const float cs = std::cos(ang), sn = std::sin(ang);
+        AddVertex(toScreen, rx + rx * cs, ry + ry * sn, col, 0.5f, 0.5f);
+        AddVertex(toScreen, rx + (rx - lw) * cs, ry + (ry - lw) * sn, col, 0.5f, 0.5f);
+    }
+    AddRingIndices(base, segs);
+}
+
+void Renderer::AddRingIndices(int base, int points) {
+    // Vertices come in (outer, inner) pairs around the shape; each step is one quad of the band.
+    for (int i = 0; i < points; ++i) {
+        const int j = (i + 1) % points;
+        const int oi = base + 2 * i, oj = base + 2 * j;
         indices_.insert(indices_.end(), {oi, oj, oj + 1, oi, oj + 1, oi + 1});
     }
 }

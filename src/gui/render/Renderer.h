@@ -70,7 +70,11 @@ class Renderer {
     void FillEllipse(const Affine& toScreen, float width, float height, Color c, float alpha);
     // xy: x,y pairs in local units; a simple (convex or concave, non self-intersecting) polygon.
     void FillPolygon(const Affine& toScreen, std::span<const float> xy, Color c, float alpha);
-    void StrokeRect(const Affine& toScreen, float width, float height, Color c, float alpha, float lineWidth);
+    // A border lineWidth wide inside the bounds; a corner radius rounds it as FillRect rounds a fill.
+    void StrokeRect(const Affine& toScreen, float width, float height, Color c, float alpha, float lineWidth,
+                    float cornerRadius = 0);
+    void StrokeEllipse(const Affine& toScreen, float width, float height, Color c, float alpha,
+                       float lineWidth);
 
     // Image fill amount 0..1: Horizontal fills from the left, Vertical from the bottom, Radial360 clockwise
     // from the top.
@@ -110,6 +114,8 @@ class Renderer {
     void SetClip(const SDL_Rect& clip);
     void AddVertex(const Affine& m, float x, float y, SDL_Color c, float u = 0, float v = 0);
     void AddQuadIndices(int base);
+    // Indices of a band between an outer and an inner edge, given as `points` (outer, inner) pairs.
+    void AddRingIndices(int base, int points);
     void ApplyClip();
     // The canvas within the item's clip.
     SDL_Rect Bounds(const DrawItem& item) const;

@@ -80,17 +80,33 @@ int GGraph::liveEffects() {
 
 void GGraph::DrawContent(DrawContext& ctx, const Affine& toScreen, float alpha, bool grayed) {
     const Color fill = grayed ? GrayOf(fill_) : fill_;
+    const Color line = grayed ? GrayOf(lineColor_) : lineColor_;
     Renderer& r = ctx.renderer;
+    const float w = width(), h = height();
+    // An opaque round shape with a border is the border's colour whole with the fill inset by the
+    // border, both with the soft edge of a fill; otherwise the border is a band over the fill.
+    const bool nested = lineSize_ > 0 && fill.a == 255 && line.a == 255 && alpha >= 1 &&
+                        (shape_ == GraphShape::Ellipse || cornerRadius_ > 0);
+    const float lw = std::min({lineSize_, w / 2, h / 2});
+    const Affine inset = toScreen * Affine::Translate(lw, lw);
     switch (shape_) {
         case GraphShape::Rect:
-            if (fill.a > 0) r.FillRect(toScreen, width(), height(), fill, alpha, cornerRadius_);
-            if (lineSize_ > 0) {
-                r.StrokeRect(toScreen, width(), height(), grayed ? GrayOf(lineColor_) : lineColor_, alpha,
-                             lineSize_);
+            if (nested) {
+                r.FillRect(toScreen, w, h, line, alpha, cornerRadius_);
+                r.FillRect(inset, w - 2 * lw, h - 2 * lw, fill, alpha, std::max(cornerRadius_ - lw, 0.0f));
+                break;
             }
+            if (fill.a > 0) r.FillRect(toScreen, w, h, fill, alpha, cornerRadius_);
+            if (lineSize_ > 0) r.StrokeRect(toScreen, w, h, line, alpha, lineSize_, cornerRadius_);
             break;
         case GraphShape::Ellipse:
-            r.FillEllipse(toScreen, width(), height(), fill, alpha);
+            if (nested) {
+                r.FillEllipse(toScreen, w, h, line, alpha);
+                r.FillEllipse(inset, w - 2 * lw, h - 2 * lw, fill, alpha);
+                break;
+            }
+            r.FillEllipse(toScreen, w, h, fill, alpha);
+            if (lineSize_ > 0) r.StrokeEllipse(toScreen, w, h, line, alpha, lineSize_);
             break;
         case GraphShape::Polygon:
             if (points_.size() >= 6) r.FillPolygon(toScreen, points_, fill, alpha);
