@@ -1,5 +1,7 @@
 #include "dice/DiceTopBar.h"
 
+#include <algorithm>
+
 #include "core/Core.h"
 #include "dice/DiceRunState.h"
 #include "economy/OnlineTimer.h"
@@ -20,9 +22,23 @@ DiceTopBar::DiceTopBar(gui::GComponent& view) {
 
 void DiceTopBar::OnUpdate() {
     if (gift_) OnlineTimer::UpdateButton(gift_.get(), gift_->GetController("_Mode"));
+    FollowScore();
+}
+
+void DiceTopBar::FollowScore() {
+    if (!followScore_) return;
+    if (!best_ || !score_) {
+        followScore_ = false;
+        return;
+    }
+    const float best = static_cast<float>(DiceRunState::Best());
+    const float shown = std::min(best, std::max(best_->shownValue(), score_->shownValue()));
+    best_->SetValue(shown);
+    if (shown >= best) followScore_ = false;
 }
 
 void DiceTopBar::Refresh() {
+    followScore_ = false;
     if (best_) {
         best_->SetMax(1);
         best_->SetValue(static_cast<float>(DiceRunState::Best()));
@@ -37,8 +53,14 @@ void DiceTopBar::Refresh() {
 }
 
 void DiceTopBar::TweenScore() {
-    if (best_ && best_->value() != DiceRunState::Best())
-        best_->SetValue(static_cast<float>(DiceRunState::Best()));
+    // A best this run sets is shown as the score counting up reaches it, not ahead of the score.
+    const int best = DiceRunState::Best();
+    if (best_ && best_->value() != best) {
+        if (score_ && best == DiceRunState::Score() && best > best_->value())
+            followScore_ = true;
+        else
+            best_->SetValue(static_cast<float>(best));
+    }
     if (score_) score_->TweenValue(static_cast<float>(DiceRunState::Score()), 1.0f);
 }
 

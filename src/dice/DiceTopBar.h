@@ -12,9 +12,12 @@ class DiceTopBar {
     void OnUpdate();
 
   private:
+    void FollowScore();
+
     UiRef<gui::GProgressBar> best_;
     UiRef<gui::GProgressBar> score_;
     UiRef<gui::GButton> gift_;
+    bool followScore_ = false;  // the best shown climbs with the score shown
 };
 
 }  // namespace game

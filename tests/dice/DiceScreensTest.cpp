@@ -108,23 +108,40 @@ TEST_F(DiceScreensTest, TheTraysPlateAndRingFitBetweenTheBoardAndTheBanner) {
     }
 }
 
-// The score counts up as a run earns it; a new run shows its own score at once instead of counting
-// down from the last run's.
+// The score counts up as a run earns it, and a best it sets climbs with it rather than showing ahead
+// of it; a new run shows its own score at once instead of counting down from the last run's.
 TEST_F(DiceScreensTest, TheScoreCountsUpButANewRunStartsAtItsOwnScore) {
     gui::GComponent* screen = Build("DiceMain");
     ASSERT_NE(screen, nullptr);
     auto* score = screen->GetChildAs<gui::GProgressBar>("_Score");
+    auto* best = screen->GetChildAs<gui::GProgressBar>("_Best");
     ASSERT_NE(score, nullptr);
+    ASSERT_NE(best, nullptr);
     DiceTopBar bar(*screen);
+    auto frame = [&](float sec) {
+        gui::Automation::UpdateFrame(sec);
+        bar.OnUpdate();
+    };
+    PlayerPrefsMgr::SetInt(DiceRunState::kMaxScore, 100);
     DiceRunState::SetScore(0);
     bar.Refresh();
+    DiceRunState::SetScore(40);
+    bar.TweenScore();
+    frame(0.5f);
+    EXPECT_EQ(Child(best, "title")->text(), "100") << "below the best";
+    frame(0.6f);
     DiceRunState::SetScore(481);
     bar.TweenScore();
-    gui::Automation::UpdateFrame(0.5f);
-    EXPECT_GT(std::stoi(Child(score, "title")->text()), 0);
-    EXPECT_LT(std::stoi(Child(score, "title")->text()), 481);
-    gui::Automation::UpdateFrame(0.6f);
+    frame(0.1f);
+    EXPECT_EQ(Child(best, "title")->text(), "100") << "the score has not reached the old best yet";
+    frame(0.4f);
+    const int mid = std::stoi(Child(score, "title")->text());
+    EXPECT_GT(mid, 100);
+    EXPECT_LT(mid, 481);
+    EXPECT_EQ(Child(best, "title")->text(), Child(score, "title")->text());
+    frame(0.6f);
     EXPECT_EQ(Child(score, "title")->text(), "481");
+    EXPECT_EQ(Child(best, "title")->text(), "481");
     for (int next : {0, 120}) {
         DiceRunState::SetScore(next);
         bar.Refresh();
