@@ -41,7 +41,8 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& cont
     std::ofstream(path, std::ios::binary) << content;
 }
 
-// A loopback port that was free a moment ago and has nothing listening: connections are refused.
+// A loopback port where connections are refused: it stays bound, never listening, until the test
+// program ends, so no server of another test running beside it can take it meanwhile.
 inline int ClosedLoopbackPort() {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in addr{};
@@ -50,8 +51,7 @@ inline int ClosedLoopbackPort() {
     bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
     socklen_t len = sizeof addr;
     getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return ntohs(addr.sin_port);
+    return ntohs(addr.sin_port);  // fd is kept open on purpose
 }
 
 // Records every line logged on the main thread while it lives.

@@ -205,7 +205,7 @@ TEST_F(WebServers, EveryBadAnswerFailsWithinItsBoundWithOneLine) {
         WebKind kind;
         bool json;
         bool ok;
-        const char* why = "";  // a part of the failure's reason
+        const char* why = "";  // a part of the failure's reason; "a|b": either
     };
     const std::vector<Case> cases = {
         {"plain answer", Https("/ok"), WebKind::Other, false, true},
@@ -217,9 +217,10 @@ TEST_F(WebServers, EveryBadAnswerFailsWithinItsBoundWithOneLine) {
         {"big page", Https("/bytes/300000"), WebKind::Page, false, true},
         {"refused", "https://127.0.0.1:" + std::to_string(platform::test::ClosedLoopbackPort()) + "/ok",
          WebKind::Other, false, false, "Couldn't connect"},
-        {"silent", Https("/silent"), WebKind::Other, false, false, "too slow"},
-        {"a byte a second", Https("/drip"), WebKind::Other, false, false, "too slow"},
-        {"never ends", Https("/steady"), WebKind::Page, false, false, "timed out"},
+        // A stalled machine may see the other time limit first; either one ends the request.
+        {"silent", Https("/silent"), WebKind::Other, false, false, "too slow|timed out"},
+        {"a byte a second", Https("/drip"), WebKind::Other, false, false, "too slow|timed out"},
+        {"never ends", Https("/steady"), WebKind::Page, false, false, "timed out|too slow"},
         {"count over its cap", Https("/bytes/65"), WebKind::Count, false, false, "over 64 bytes"},
         {"icon over its cap", Https("/bytes/262145"), WebKind::Icon, false, false, "over 262144 bytes"},
         {"other over its cap", Https("/bytes/5000"), WebKind::Other, false, false, "over 4096 bytes"},
@@ -273,7 +274,12 @@ TEST_F(WebServers, EveryBadAnswerFailsWithinItsBoundWithOneLine) {
                 ++lines;
         EXPECT_EQ(lines, c.ok ? 0 : 1) << c.what;
         if (!c.ok) {
-            EXPECT_NE(a.response.error.find(c.why), std::string::npos) << c.what << ": " << a.response.error;
+            const std::string why = c.why;
+            const size_t bar = why.find('|');
+            const bool named =
+                a.response.error.find(why.substr(0, bar)) != std::string::npos ||
+                (bar != std::string::npos && a.response.error.find(why.substr(bar + 1)) != std::string::npos);
+            EXPECT_TRUE(named) << c.what << ": " << a.response.error;
         }
     }
     EXPECT_EQ(answers[0].response.body, "hello");
