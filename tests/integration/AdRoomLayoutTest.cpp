@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "GameProcess.h"
+#include "HexaGame.h"
 #include "services/AdBannerView.h"
 
 using testing_support::Box;
@@ -84,5 +85,28 @@ TEST(AdRoomLayout, WindowContentStaysClearOfTheAdsTheWindowAsksFor) {
 
         // Language: the whole frame above the banner.
         EXPECT_LE(BoxOf(ui[10]).b, BoxOf(ui[9]).t) << BoxOf(ui[10]);
+    }
+}
+
+// The continue offer asks for the rectangle under it: its frame and buttons end above it.
+TEST(AdRoomLayout, TheContinueOfferEndsAboveTheRectangleUnderIt) {
+    for (const char* language : {"English", "Russian"}) {
+        SCOPED_TRACE(language);
+        hexa_flow::HexaGame g(FreshDir(std::string("ad-room-continue-") + language),
+                              {"--lang", language, "--pref", "HEXA_GUIDE=5", "--pref", "AutoFirst=1",
+                               "--pref", "ONCE_CONTINUE=1", "--pref", "_StartPrompt=0", "--pref",
+                               "_SignDay=99999", "--pref", "HEXA_BLOCK_RECORD=" + hexa_flow::FullBoardBut1()},
+                              false);
+        g.FillTheLastCell();
+        g.Send("wait 2500\n");
+        ASSERT_TRUE(g.Showing("ContinueWnd"));
+        const Box rect = MediumRect(g.Dump("ui AdMediumRect")["ui"]);
+        EXPECT_GT(rect.t, 640) << "the rectangle is not at the bottom";
+        for (const char* part : {"_BtmPanel", "_LookAds", "_UseCoins"}) {
+            const Box b = BoxOf(g.Dump(std::string("ui ContinueWnd/") + part)["ui"]);
+            EXPECT_LE(b.b, rect.t) << part << " " << b;
+        }
+        g.Send("quit\n");
+        g.process().Wait();
     }
 }
