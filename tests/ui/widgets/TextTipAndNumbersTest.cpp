@@ -1,4 +1,6 @@
 // Text tips, rising numbers and the button flash on the real shared packages.
+#include <algorithm>
+
 #include "Screenshot.h"
 #include "WidgetFixture.h"
 #include "data/Data.h"
@@ -59,6 +61,22 @@ TEST_F(TextTipTest, AnyOtherTipMessageOnlyRecentresTheLabel) {
     EXPECT_FLOAT_EQ(label->x(), 360);
     EXPECT_FALSE(label->visible());
     EXPECT_TRUE(label->text().empty());
+}
+
+// The longest tip, the ad not being ready, is a sentence: it takes two lines before it shrinks, and
+// stays at the smallest text size (24) or larger in every language.
+TEST_F(TextTipTest, ASentenceLongTipStaysReadableInEveryLanguage) {
+    gui::GObject* label = tips.Label();
+    ASSERT_NE(label, nullptr);
+    auto* title = dynamic_cast<gui::GTextField*>(label->As<gui::GComponent>()->GetChild("title"));
+    ASSERT_NE(title, nullptr);
+    for (const auto& language : LanguageMgr::Languages()) {
+        LanguageMgr::SetLanguage(std::string(language.key));
+        MsgSender::SendString(MsgID::TextTip, "广告没有准备好,请保证网络通畅");
+        const float shrink =
+            std::min({1.0f, title->width() / title->textWidth(), title->height() / title->textHeight()});
+        EXPECT_GE(title->style().size * shrink, 24 - 0.01f) << language.key << ": '" << title->text() << "'";
+    }
 }
 
 using UITextTest = WidgetTest;
