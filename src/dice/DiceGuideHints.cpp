@@ -6,6 +6,7 @@
 #include "dice/DiceBoard.h"
 #include "dice/DiceRunState.h"
 #include "gui/Gui.h"
+#include "ui/widgets/HintPanel.h"
 
 namespace game {
 namespace {
@@ -175,21 +176,12 @@ void DiceGuideHints::ShowHint(int code, const gui::GObject* area) {
         h.panel = gui::GRoot::inst().AddChild(std::move(view))->ref();
     }
     auto* panel = h.panel.as<gui::GComponent>();
-    float width = kTopHintWidth;
-    gui::Vec2 centre{gui::GRoot::inst().width() * 0.5f, kTopHintY};
-    if (area) {
-        width = area->width();
-        centre = area->RootCenter();
-    }
-    panel->SetSize(width, panel->height());
-    if (panel->pivotAsAnchor())
-        panel->SetXY(centre.x, centre.y);
-    else
-        panel->SetXY(centre.x - width * 0.5f, centre.y - panel->height() * 0.5f);
+    HintPanel::Place(*panel, area, kTopHintWidth, {gui::GRoot::inst().width() * 0.5f, kTopHintY});
     if (auto* status = panel->GetController("_Status")) status->SetSelectedIndex(0);
     if (auto* t1 = panel->GetChild("title1")) MText(*t1, title);
     if (auto* t2 = panel->GetChild("title2")) MText(*t2, text);
     MText(*panel, text);
+    HintPanel::FitAction(*panel);
     h.hint = code;
 }
 

@@ -11,6 +11,7 @@
 #include "hexa/PieceTray.h"
 #include "hexa/TouchInput.h"
 #include "hexa/UIGrid.h"
+#include "ui/widgets/HintPanel.h"
 
 namespace game {
 namespace {
@@ -29,7 +30,7 @@ int RunsDone() {
     return done > 0 ? done : 0;
 }
 
-UiRef<gui::GComponent>& HintPanel() {
+UiRef<gui::GComponent>& ShownHintPanel() {
     static UiRef<gui::GComponent> panel;
     return panel;
 }
@@ -246,7 +247,7 @@ bool HexaTutorial::AtDeleteStep() {
 }
 
 void HexaTutorial::ShowHint(int n) {
-    UiRef<gui::GComponent>& panel = HintPanel();
+    UiRef<gui::GComponent>& panel = ShownHintPanel();
     if (n < 1 || n > 5) {
         if (gui::GComponent* p = panel.get()) p->SetVisible(false);
         return;
@@ -263,18 +264,8 @@ void HexaTutorial::ShowHint(int n) {
     // The lesson's hints sit where the play screen keeps room for them (over the top rows, which the
     // lesson leaves empty, clear of the score); the bomb's hint stays over the top bar, off the board
     // it is dropped on.
-    float width = root.width();
-    gui::Vec2 centre{width * 0.5f, kTopHintY};
     const gui::GObject* area = current_ && n != 5 ? current_->hintArea_.get() : nullptr;
-    if (area) {
-        width = area->width();
-        centre = area->RootCenter();
-    }
-    p->SetSize(width, p->height());
-    if (p->pivotAsAnchor())
-        p->SetXY(centre.x, centre.y);
-    else
-        p->SetXY(centre.x - width * 0.5f, centre.y - p->height() * 0.5f);
+    HintPanel::Place(*p, area, root.width(), {root.width() * 0.5f, kTopHintY});
     root.BringChildToFront(p);
     p->SetVisible(true);
     static const char* kText[] = {
@@ -288,22 +279,7 @@ void HexaTutorial::ShowHint(int n) {
     }
     MText(*p, kText[n]);
     if (gui::GObject* t1 = p->FindChild("title1")) MText(*t1, kAction[n]);
-    FitHintAction(p);
-}
-
-void HexaTutorial::FitHintAction(gui::GComponent* panel) {
-    constexpr float kPadding = 48, kMinWidth = 300, kPanelMargin = 40;
-    auto* title = panel ? dynamic_cast<gui::GTextField*>(panel->GetChild("title1")) : nullptr;
-    gui::GObject* pill = panel ? panel->GetChild("pill") : nullptr;
-    gui::GObject* bg = panel ? panel->GetChild("bg") : nullptr;
-    if (!title || !pill || !bg) return;
-    const float middle = bg->x() + bg->width() / 2;
-    const float width =
-        std::clamp(title->textWidth() + kPadding, kMinWidth, std::max(kMinWidth, bg->width() - kPanelMargin));
-    pill->SetSize(width, pill->height());
-    pill->SetX(middle - width / 2);
-    title->SetSize(width, title->height());
-    title->SetX(middle - width / 2);
+    HintPanel::FitAction(*p);
 }
 
 void HexaTutorial::HandSlide(Vector2 from, Vector2 to) {

@@ -42,8 +42,6 @@ class HexaTutorial {
     // Widens a tool's speech bubble ("HexaBubble") to its text, keeping its tail where it points and
     // the bubble on the screen.
     static void FitBubble(gui::GObject* bubble);
-    // Widens the hint panel's ("引导目标") yellow action pill to its text, inside the panel.
-    static void FitHintAction(gui::GComponent* panel);
 
   private:
     static std::map<int, UIGrid*>& Guides();

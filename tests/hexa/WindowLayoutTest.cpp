@@ -7,6 +7,7 @@
 
 #include "HexaFixture.h"
 #include "hexa/HexaTutorial.h"
+#include "ui/widgets/HintPanel.h"
 
 namespace game::test {
 namespace {
@@ -201,12 +202,17 @@ TEST_F(HexaWindowLayoutTest, LessonBubblesFitTheirTextOnTheScreen) {
             auto* action = dynamic_cast<gui::GTextField*>(hint->GetChild("title1"));
             ASSERT_NE(action, nullptr);
             action->SetText(LocalizedText(key));
-            HexaTutorial::FitHintAction(hint);
+            HintPanel::FitAction(*hint);
             EXPECT_GE(DrawnSize(action), 24.0f - 0.01f) << action->text();
             const Box pill = OnScreen(hint->GetChild("pill")), panel = OnScreen(hint->GetChild("bg"));
             EXPECT_TRUE(pill.l >= panel.l && pill.r <= panel.r) << "pill " << pill << ", panel " << panel;
             EXPECT_NEAR(pill.CentreX(), panel.CentreX(), 0.5f);
             EXPECT_NEAR(OnScreen(action).CentreX(), pill.CentreX(), 0.5f);
+            // The text never runs to the pill's round ends.
+            EXPECT_GE(OnScreen(action).l, pill.l + 20 - 0.5f)
+                << "text " << OnScreen(action) << ", pill " << pill;
+            EXPECT_LE(OnScreen(action).r, pill.r - 20 + 0.5f)
+                << "text " << OnScreen(action) << ", pill " << pill;
         }
         windows_.clear();
     }
