@@ -66,9 +66,7 @@ class DiceScreensTest : public DiceTest {
             ADD_FAILURE() << "not a text";
             return 0;
         }
-        const float shrink =
-            std::min({1.0f, text->width() / text->textWidth(), text->height() / text->textHeight()});
-        return text->style().size * shrink;
+        return text->drawnFontSize();
     }
 
     std::unique_ptr<TableStatusMgr> tables_;

@@ -30,12 +30,6 @@ Box OnScreen(gui::GObject* o) {
     return {std::min(a.x, z.x), std::min(a.y, z.y), std::max(a.x, z.x), std::max(a.y, z.y)};
 }
 
-// The size a shrink-to-fit text is drawn at.
-float DrawnSize(gui::GTextField* t) {
-    const float shrink = std::min({1.0f, t->width() / t->textWidth(), t->height() / t->textHeight()});
-    return t->style().size * shrink;
-}
-
 class HexaWindowLayoutTest : public HexaRulesTest {
   protected:
     void SetUp() override {
@@ -91,7 +85,7 @@ TEST_F(HexaWindowLayoutTest, ButtonTitlesStayClearOfTheirIconsAndReadableInEvery
             button->SetText(c.raw ? std::string(c.key) : LocalizedText(c.key));
             auto* title = dynamic_cast<gui::GTextField*>(button->GetChild("title"));
             ASSERT_NE(title, nullptr);
-            EXPECT_GE(DrawnSize(title), 24.0f - 0.01f) << title->text();
+            EXPECT_GE(title->drawnFontSize(), 24.0f - 0.01f) << title->text();
             // At rest and while pressed.
             gui::Controller* state = button->GetController("button");
             ASSERT_NE(state, nullptr);
@@ -161,7 +155,7 @@ TEST_F(HexaWindowLayoutTest, CaptionsStayAtLeast24InEveryLanguage) {
             std::string shown = LocalizedText(c.key);
             if (const size_t at = shown.find("{0}"); at != std::string::npos) shown.replace(at, 3, "8");
             text->SetText(shown);
-            EXPECT_GE(DrawnSize(text), 24.0f - 0.01f) << shown;
+            EXPECT_GE(text->drawnFontSize(), 24.0f - 0.01f) << shown;
         }
         windows_.clear();
     }
@@ -187,7 +181,7 @@ TEST_F(HexaWindowLayoutTest, LessonBubblesFitTheirTextOnTheScreen) {
             HexaTutorial::FitBubble(bubble);
             auto* title = dynamic_cast<gui::GTextField*>(bubble->GetChild("title"));
             ASSERT_NE(title, nullptr);
-            EXPECT_GE(DrawnSize(title), 24.0f - 0.01f) << title->text();
+            EXPECT_GE(title->drawnFontSize(), 24.0f - 0.01f) << title->text();
             const Box box = OnScreen(bubble->GetChild("bg"));
             EXPECT_GE(box.l, 0.0f);
             EXPECT_LE(box.r, 720.0f);
@@ -203,7 +197,7 @@ TEST_F(HexaWindowLayoutTest, LessonBubblesFitTheirTextOnTheScreen) {
             ASSERT_NE(action, nullptr);
             action->SetText(LocalizedText(key));
             HintPanel::FitAction(*hint);
-            EXPECT_GE(DrawnSize(action), 24.0f - 0.01f) << action->text();
+            EXPECT_GE(action->drawnFontSize(), 24.0f - 0.01f) << action->text();
             const Box pill = OnScreen(hint->GetChild("pill")), panel = OnScreen(hint->GetChild("bg"));
             EXPECT_TRUE(pill.l >= panel.l && pill.r <= panel.r) << "pill " << pill << ", panel " << panel;
             EXPECT_NEAR(pill.CentreX(), panel.CentreX(), 0.5f);

@@ -7,13 +7,6 @@
 namespace game::test {
 namespace {
 
-// The size a one-line field draws its text at once it has shrunk to fit its box.
-float DrawnSize(gui::GTextField& field) {
-    const float shrink =
-        std::min({1.0f, field.width() / field.textWidth(), field.height() / field.textHeight()});
-    return field.style().size * shrink;
-}
-
 TEST_F(RankingTest, TabTitlesAndAchievementNamesStayReadableInEveryLanguage) {
     ASSERT_NE(gui::UIPackage::AddPackage("UI/Game"), nullptr);
     struct Field {
@@ -38,7 +31,7 @@ TEST_F(RankingTest, TabTitlesAndAchievementNamesStayReadableInEveryLanguage) {
             ASSERT_NE(field, nullptr) << f.component << "/" << f.path;
             for (const std::string& key : f.keys) {
                 field->SetText(Localize(key));
-                EXPECT_GE(DrawnSize(*field), 24 - 0.01f)
+                EXPECT_GE(field->drawnFontSize(), 24 - 0.01f)
                     << language.key << ": " << f.component << "/" << f.path << " '" << field->text() << "'";
             }
         }

@@ -39,13 +39,6 @@ class PromptTextsTest : public ::testing::Test {
     ScratchPrefs prefs_;
 };
 
-// The size a one-line field draws its text at once it has shrunk to fit its box.
-float DrawnSize(gui::GTextField& field) {
-    const float shrink =
-        std::min({1.0f, field.width() / field.textWidth(), field.height() / field.textHeight()});
-    return field.style().size * shrink;
-}
-
 TEST_F(PromptTextsTest, AdAndShareTextsStayReadableInEveryLanguage) {
     struct Field {
         const char* component;
@@ -76,7 +69,7 @@ TEST_F(PromptTextsTest, AdAndShareTextsStayReadableInEveryLanguage) {
             ASSERT_NE(field, nullptr) << f.component << "/" << f.path;
             for (const char* key : f.keys) {
                 field->SetText(Localize(key));
-                EXPECT_GE(DrawnSize(*field) * f.scale, 24 - 0.01f)
+                EXPECT_GE(field->drawnFontSize() * f.scale, 24 - 0.01f)
                     << language.key << ": " << f.component << "/" << f.path << " '" << field->text() << "'";
             }
         }

@@ -123,6 +123,15 @@ void GTextField::OnSizeChanged(float oldWidth, float oldHeight) {
     }
 }
 
+float GTextField::drawnFontSize() {
+    float scale = 1;
+    if (autoSize_ == AutoSize::Shrink && width() > 0 && height() > 0) {
+        const float w = textWidth(), h = textHeight();
+        if (w > 0 && h > 0) scale = std::min({1.0f, width() / w, height() / h});
+    }
+    return style_.size * scale;
+}
+
 float GTextField::textWidth() {
     if (!measured_) {
         MeasureText(textWidth_, textHeight_);

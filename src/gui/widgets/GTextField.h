@@ -32,6 +32,8 @@ class GTextField : public GObject {
     // Size of the laid-out text in design units.
     float textWidth();
     float textHeight();
+    // The font size the text is drawn at: its style's, less what a shrinking field takes off to fit.
+    float drawnFontSize();
 
   protected:
     void DrawContent(DrawContext& ctx, const Affine& toScreen, float alpha, bool grayed) override;

@@ -9,13 +9,6 @@
 namespace game::test {
 namespace {
 
-// The size a one-line field draws its text at once it has shrunk to fit its box.
-float DrawnSize(gui::GTextField& field) {
-    const float shrink =
-        std::min({1.0f, field.width() / field.textWidth(), field.height() / field.textHeight()});
-    return field.style().size * shrink;
-}
-
 TEST(SettingsTextsTest, RowWordsAndTheLanguagesNameStayReadableInEveryLanguage) {
     platform::Log::SetQuiet(true);
     platform::Paths::SetResRoots({MERGEDUO_RES_DIR});
@@ -37,13 +30,13 @@ TEST(SettingsTextsTest, RowWordsAndTheLanguagesNameStayReadableInEveryLanguage) 
             auto* title = dynamic_cast<gui::GTextField*>(view->FindChildByPath(std::string(row) + ".title"));
             ASSERT_NE(title, nullptr) << row;
             title->SetText(Localize(key));
-            EXPECT_GE(DrawnSize(*title), 24 - 0.01f) << row << " '" << title->text() << "'";
+            EXPECT_GE(title->drawnFontSize(), 24 - 0.01f) << row << " '" << title->text() << "'";
         }
         auto* word = dynamic_cast<gui::GTextField*>(view->FindChildByPath("_LanguageBtn.title"));
         auto* name = dynamic_cast<gui::GTextField*>(view->FindChildByPath("_LanguageBtn._DescLab"));
         ASSERT_TRUE(word && name);
         name->SetText(std::string(language.displayName));
-        EXPECT_GE(DrawnSize(*name), 24 - 0.01f) << "'" << name->text() << "'";
+        EXPECT_GE(name->drawnFontSize(), 24 - 0.01f) << "'" << name->text() << "'";
         // Right-aligned: the name starts where its drawn text begins.
         const float nameLeft = name->x() + name->width() - std::min(name->textWidth(), name->width());
         EXPECT_LE(word->x() + std::min(word->textWidth(), word->width()), nameLeft - 8);

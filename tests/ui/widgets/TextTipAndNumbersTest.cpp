@@ -73,9 +73,7 @@ TEST_F(TextTipTest, ASentenceLongTipStaysReadableInEveryLanguage) {
     for (const auto& language : LanguageMgr::Languages()) {
         LanguageMgr::SetLanguage(std::string(language.key));
         MsgSender::SendString(MsgID::TextTip, "广告没有准备好,请保证网络通畅");
-        const float shrink =
-            std::min({1.0f, title->width() / title->textWidth(), title->height() / title->textHeight()});
-        EXPECT_GE(title->style().size * shrink, 24 - 0.01f) << language.key << ": '" << title->text() << "'";
+        EXPECT_GE(title->drawnFontSize(), 24 - 0.01f) << language.key << ": '" << title->text() << "'";
     }
 }
 
