@@ -18,23 +18,7 @@ using testing_support::RunGame;
 namespace {
 
 std::vector<std::string> Args(const std::filesystem::path& dir, const std::string& language) {
-    return {"--headless",
-            "--data-dir",
-            dir.string(),
-            "--seed",
-            "3",
-            "--now",
-            "2026-12-29T10:00:00",
-            "--lang",
-            language,
-            "--pref",
-            "AutoFirst=1",
-            "--pref",
-            "_SignDay=99999",
-            "--pref",
-            "_StartPrompt=0",
-            "--script",
-            "-"};
+    return testing_support::MenuArgs(dir, language);
 }
 
 // The medium rectangle as drawn: `dump ui` gives its unscaled size.

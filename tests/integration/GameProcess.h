@@ -50,6 +50,23 @@ class GameProcess {
 // A fresh empty folder under the test temp dir.
 std::filesystem::path FreshDir(const std::string& name);
 
+// A headless later start (the menu first) with nothing opening by itself: no first-start mode, the
+// day's sign-in counted as taken (a saved day ahead of today), no rating ask; the script comes on
+// standard input.
+inline std::vector<std::string> MenuArgs(const std::filesystem::path& dir,
+                                         const std::string& language = "English",
+                                         const std::string& seed = "3",
+                                         const std::vector<std::string>& more = {}) {
+    std::vector<std::string> args = {
+        "--headless",          "--data-dir", dir.string(),    "--seed", seed,          "--now",
+        "2026-12-29T10:00:00", "--lang",     language,        "--pref", "AutoFirst=1", "--pref",
+        "_SignDay=99999",      "--pref",     "_StartPrompt=0"};
+    args.insert(args.end(), more.begin(), more.end());
+    args.push_back("--script");
+    args.push_back("-");
+    return args;
+}
+
 // A box on screen read from `dump ui`: left, top, right, bottom in design units.
 struct Box {
     double l, t, r, b;

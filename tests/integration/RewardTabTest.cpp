@@ -13,29 +13,9 @@ using testing_support::RunResult;
 namespace {
 
 std::vector<std::string> Args(const std::filesystem::path& dir, std::vector<std::string> more = {}) {
-    // A later start (the menu first) whose sign-in counts as taken (a saved day ahead of today), with
-    // one-second videos.
-    std::vector<std::string> args = {"--headless",
-                                     "--data-dir",
-                                     dir.string(),
-                                     "--seed",
-                                     "5",
-                                     "--now",
-                                     "2026-12-29T10:00:00",
-                                     "--lang",
-                                     "English",
-                                     "--pref",
-                                     "AutoFirst=1",
-                                     "--pref",
-                                     "_SignDay=99999",
-                                     "--pref",
-                                     "_StartPrompt=0",
-                                     "--pref",
-                                     "AdRewardedSec=1"};
-    args.insert(args.end(), more.begin(), more.end());
-    args.push_back("--script");
-    args.push_back("-");
-    return args;
+    // One-second videos.
+    more.insert(more.begin(), {"--pref", "AdRewardedSec=1"});
+    return testing_support::MenuArgs(dir, "English", "5", more);
 }
 
 bool Showing(const nlohmann::json& windows, const std::string& name) {
