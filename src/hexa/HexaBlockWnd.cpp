@@ -74,8 +74,7 @@ bool HexaBlockWnd::OnOpen() {
 }
 
 void HexaBlockWnd::RunStart() {
-    // The lesson always begins on its own layout: a board saved mid-lesson is not brought back.
-    if (!HexaTutorial::LessonDue() && HexaRunState::Restore()) {
+    if (HexaRunState::Restore()) {
         BlockGenerator::ScanBoard(true);
         HexaRunState::LoadMergeNums();
     } else {
@@ -111,7 +110,6 @@ void HexaBlockWnd::Restart() {
                 if (!view) return;
                 UnblockInput();
                 restarting_ = false;
-                HexaTutorial::RunOver();
                 HexaBoard::ClearAll();
                 BlockGenerator::ResetForRun();
                 HexaRunState::ClearMergeNums();

@@ -20,8 +20,7 @@ class HexaRunState {
     static constexpr const char* kLeaderboardId = kHexaLeaderboardId;
     static constexpr int kMaxContinues = 3;
 
-    // The run's number: finished runs (HEXA_GUIDE) + 1, the lesson being run 1; 0 until the play
-    // screen started a run.
+    // HEXA_GUIDE after the run start's increment; 0 until the play screen started a run.
     static inline int RunCount = 0;
     // Runs ended since the last new-best notice.
     static inline int GamesOver = 0;

@@ -22,14 +22,6 @@ constexpr Vector2 kFingertip{38, 8};
 // The hint panel's centre without a place kept for it: across the top bar.
 constexpr float kTopHintY = 250;
 
-// Runs finished, the lesson being run 1.
-constexpr const char* kRunsDone = "HEXA_GUIDE";
-
-int RunsDone() {
-    const int done = PlayerPrefsMgr::GetInt(kRunsDone, 0);
-    return done > 0 ? done : 0;
-}
-
 UiRef<gui::GComponent>& ShownHintPanel() {
     static UiRef<gui::GComponent> panel;
     return panel;
@@ -77,21 +69,13 @@ Vector2 HexaTutorial::KeyCentre(int key) {
     return DropTargets::SlotPosition(key, true);
 }
 
-bool HexaTutorial::LessonDue() {
-    return RunsDone() == 0;
-}
-
-void HexaTutorial::RunOver() {
-    const int run = HexaRunState::RunCount;
-    if (run >= 2 && RunsDone() < run) PlayerPrefsMgr::SetInt(kRunsDone, run);
-}
-
 void HexaTutorial::RunStart() {
     step_ = 0;
-    const int done = RunsDone();
-    BlockGenerator::TutorialActive = done == 0;
-    HexaRunState::RunCount = done + 1;
-    if (done != 0) {
+    const int guide = PlayerPrefsMgr::GetInt("HEXA_GUIDE", 0);
+    BlockGenerator::TutorialActive = guide == 0;
+    PlayerPrefsMgr::SetInt("HEXA_GUIDE", guide + 1);
+    HexaRunState::RunCount = guide + 1;
+    if (guide != 0) {
         SetMode(0);
     } else {
         SetMode(1);
@@ -165,10 +149,6 @@ void HexaTutorial::Step() {
             UiRef<gui::GComponent> view = view_;
             MsgSender::SendInt2Cb(MsgID::OpenHexaGood, 1, 1, [this, view] {
                 if (!view) return;
-                // Its coins are paid: the lesson is done, and nothing of its board or score is
-                // brought back by a start before the restart has cleared them.
-                PlayerPrefsMgr::SetInt(kRunsDone, 1);
-                HexaRunState::ResetRun();
                 if (restart_) restart_();
                 SetMode(0);
                 SetTouchGuide(0);

@@ -1,10 +1,8 @@
 #pragma once
 // The first run's lesson: a fixed set of pieces, blocks laid out in advance, guide cells that alone
 // accept the drop, a pointing hand and hint texts, the turn and the delete tool one at a time, two
-// praise windows and a restart into the first real run. It also keeps the count of finished runs
-// (HEXA_GUIDE; a run's number is that + 1): the lesson is run 1 and counts once its last praise (with
-// its coins) was taken, a later run when a restart ends it; a run brought back from its saved board
-// keeps its number. It sends each run's goal.
+// praise windows and a restart into the first real run. It also counts the runs (HEXA_GUIDE) and
+// sends each run's goal.
 #include <functional>
 #include <map>
 
@@ -25,10 +23,6 @@ class HexaTutorial {
 
     void RunStart();
     void Step();
-    // The lesson was not finished: a start plays it from its first step on its own layout.
-    static bool LessonDue();
-    // A restart ended the run (the lesson's own end counts at its praise instead).
-    static void RunOver();
     void OnUpdate(int elapsedMs);
 
     static void ShowHint(int n);

@@ -94,9 +94,6 @@ TEST(HexaFlow, TheFirstStartTeachesTheLessonStepByStepAndRestartsIntoRunTwo) {
     EXPECT_EQ(g.process().Wait().exitCode, 0);
 }
 
-// HEXA_GUIDE counts finished runs, the lesson being run 1 that counts once its last praise was
-// taken: a quit or a restart before that plays the lesson again from its first step on its own
-// layout; after it a start is run two, and run two brought back from its saved board stays run two.
 // The lesson's hint panel, in languages whose texts run short, long, right to left and in CJK,
 // covers neither the score card, the tool row under it, nor the cells that each step asks for.
 class HexaLessonHint : public testing::TestWithParam<const char*> {};
@@ -132,69 +129,6 @@ TEST_P(HexaLessonHint, ClearsTheScoreCardTheToolsAndTheStepsCells) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, HexaLessonHint,
                          testing::Values("English", "Vietnamese", "Arabic", "Japanese", "German"));
-
-TEST(HexaFlow, TheLessonCountsOnlyOnceItsLastPraiseIsTakenSoAQuitBeforePlaysItAgain) {
-    const auto dir = FreshDir("hexa-lesson-resume");
-    auto atTheLessonsStart = [](HexaGame& g) {
-        const auto h = g.Hexa();
-        EXPECT_EQ(h["tutorial"], true);
-        EXPECT_EQ(h["tutorialStep"], 1);
-        EXPECT_EQ(h["runCount"], 1);
-        EXPECT_EQ(h["cells"], Cells({{"11", 1}, {"12", 1}, {"18", 2}}));
-        EXPECT_EQ(h["score"], 0);
-        EXPECT_EQ(g.Prefs().value("HEXA_GUIDE", 0), 0);
-    };
-    auto quit = [](HexaGame& g) {
-        g.Send("sync\nquit\n");
-        EXPECT_EQ(g.process().Wait().exitCode, 0);
-    };
-    {
-        // A restart from the pause window in the middle of the lesson starts it over; a quit after its
-        // first step leaves that step's board saved.
-        HexaGame g(dir);
-        g.DragPieceTo(g.Cell(16));
-        g.Send("wait 1500\nclick HexaBlockWnd/_PauseBtn\nwait 800\nclick PauseWnd/_ReplayBtn\nwait 3000\n");
-        atTheLessonsStart(g);
-        g.DragPieceTo(g.Cell(16));
-        g.Send("wait 1500\n");
-        ASSERT_EQ(g.Hexa()["tutorialStep"], 2);
-        quit(g);
-    }
-    {
-        SCOPED_TRACE("after a quit at step 2");
-        HexaGame g(dir, {}, false);
-        atTheLessonsStart(g);
-        g.PlayTheLessonToItsLastPraise();
-        ASSERT_TRUE(g.Showing("GuideGoodWnd"));
-        ASSERT_EQ(g.Hexa()["tutorial"], false);
-        quit(g);
-    }
-    {
-        SCOPED_TRACE("after a quit at the last praise");
-        HexaGame g(dir, {}, false);
-        atTheLessonsStart(g);
-        g.PlayTheLessonToItsLastPraise();
-        g.Send("click GuideGoodWnd/_Blank\nwait 5000\n");
-        EXPECT_EQ(g.Hexa()["runCount"], 2);
-        EXPECT_EQ(g.Prefs()["HEXA_GUIDE"], 1);
-        // One move of run two, so that its board is saved.
-        g.Send("click TargetWnd\nwait 500\n");
-        g.DragPieceTo(g.Cell(12));
-        g.Send("wait 1500\n");
-        ASSERT_EQ(g.Hexa()["cells"].size(), 1u);
-        quit(g);
-    }
-    SCOPED_TRACE("after a quit in run two");
-    HexaGame g(dir, {}, false);
-    const auto h = g.Hexa();
-    EXPECT_EQ(h["tutorial"], false);
-    EXPECT_EQ(h["runCount"], 2);
-    EXPECT_EQ(h["cells"].size(), 1u);
-    EXPECT_TRUE(g.Showing("TargetWnd"));
-    EXPECT_EQ(g.Dump("ui TargetWnd/_Card/_Item/title")["ui"]["text"], "5");
-    EXPECT_EQ(g.Prefs()["HEXA_GUIDE"], 1);
-    quit(g);
-}
 
 // The goal card comes half a second into the run. A pause before that holds it: the card never
 // covers the pause window (a click on its close button reaches it, where a card above would take the

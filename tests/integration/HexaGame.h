@@ -77,16 +77,6 @@ class HexaGame {
         const auto t = Centre("HexaBlockWnd/_Touch");
         Send("tap " + std::to_string(t.first) + " " + std::to_string(t.second) + "\nwait 400\n");
     }
-    // The lesson's moves from its first step to its last praise window, which is left untapped.
-    void PlayTheLessonToItsLastPraise() {
-        DragPieceTo(Cell(16));
-        Send("wait 1500\n");
-        TapTray();
-        DragPairTo(17, 22);
-        Send("wait 2000\nclick GuideGoodWnd/_Blank\nwait 1000\nclick HexaBlockWnd/_Delete\nwait 1500\n");
-        DragPieceTo(Cell(12));
-        Send("wait 2000\n");
-    }
     nlohmann::json Hexa() { return Dump("hexa")["hexa"]; }
     nlohmann::json Prefs() { return Dump("prefs")["prefs"]; }
     // The coin counter of the play screen.
