@@ -50,7 +50,7 @@ TEST(HexaFlow, TheFirstStartTeachesTheLessonStepByStepAndRestartsIntoRunTwo) {
     h = g.Hexa();
     EXPECT_EQ(h["cells"], Cells({{"17", 3}, {"22", 3}}));
     EXPECT_TRUE(g.Showing("GuideGoodWnd"));
-    EXPECT_EQ(g.Dump("ui GuideGoodWnd/_Card/_DescLab")["ui"]["text"], "Tap to continue!");
+    EXPECT_EQ(g.Dump("ui GuideGoodWnd/_Card/_DescLab")["ui"]["text"], "Tap to start!");
     EXPECT_EQ(g.Dump("ui GuideGoodWnd/_DescLab1")["ui"]["visible"], false);
     g.Send("click GuideGoodWnd/_Blank\nwait 1000\n");
 
@@ -74,8 +74,8 @@ TEST(HexaFlow, TheFirstStartTeachesTheLessonStepByStepAndRestartsIntoRunTwo) {
     EXPECT_EQ(h["cells"], Cells({{"12", 4}}));
     EXPECT_EQ(h["tutorial"], false);
     EXPECT_TRUE(g.Showing("GuideGoodWnd"));
-    // The last praise congratulates over the coins and asks for a tap under them, clear of the tray.
-    EXPECT_EQ(g.Dump("ui GuideGoodWnd/_Card/_DescLab")["ui"]["text"], "Congratulations!");
+    // The last praise asks for a tap under its coins, clear of the tray, and only there.
+    EXPECT_EQ(g.Dump("ui GuideGoodWnd/_Card/_DescLab")["ui"]["visible"], false);
     const nlohmann::json start = g.Dump("ui GuideGoodWnd/_DescLab1")["ui"];
     EXPECT_EQ(start["text"], "Tap to start!");
     EXPECT_EQ(start["visible"], true);

@@ -188,6 +188,8 @@ bool GuideGoodWnd::OnOpen() {
     closing_ = false;
     tappable_ = false;
     TextUtil::PlayLevelUpCelebration();
+    Text("_Card/_DescLab", "点击开始游戏！");
+    Text("_DescLab1", "点击开始游戏！");
     OnClick("_Blank", [this] {
         if (tappable_) Close();
     });
@@ -197,10 +199,6 @@ bool GuideGoodWnd::OnOpen() {
 void GuideGoodWnd::SetValue(int mode, MsgCallback callback) {
     callback_ = std::move(callback);
     Select("_Mode", mode != 0 ? 1 : 0);
-    // Mid-lesson the plate asks for a tap to go on; at the end it congratulates and the line under the
-    // coins asks for a tap to start.
-    Text("_Card/_DescLab", mode != 0 ? "恭喜！" : "点击继续游戏！");
-    Text("_DescLab1", "点击开始游戏！");
     if (auto* stars = ChildAs<gui::GComponent>("_Card/stars"))
         if (gui::Controller* c = stars->FindController("_Mode")) c->SetSelectedIndex(mode != 0 ? 2 : 0);
     coins_ = mode != 0 ? 100 : 0;
