@@ -85,20 +85,8 @@ bool DiceMainWindow::OnClose() {
     return WindowBase::OnClose();
 }
 
-bool DiceMainWindow::Covered() const {
-    WindowManager* windows = WindowManager::Instance;
-    gui::GComponent* view = GetView();
-    gui::GComponent* layer = windows ? windows->WindowLayer() : nullptr;
-    if (!view || !layer) return false;
-    const int mine = layer->GetChildIndex(view);
-    for (WindowBase* w : windows->Windows())
-        if (w != this && w->IsShowing() && w->GetView() && layer->GetChildIndex(w->GetView()) > mine)
-            return true;
-    return false;
-}
-
 void DiceMainWindow::OnUpdate(int elapsedMs) {
-    DiceGuideHints::SetCovered(Covered());
+    DiceGuideHints::SetCovered(WindowManager::Instance && WindowManager::Instance->IsCovered(*this));
     if (drop_) drop_->OnUpdate();
     if (topBar_) topBar_->OnUpdate();
     (void)elapsedMs;

@@ -50,8 +50,6 @@ class DiceMainWindow : public WindowBase {
   private:
     void BuildParts();
     void DropParts();
-    // Another window shows over this one.
-    bool Covered() const;
 
     std::unique_ptr<DiceTray> tray_;
     std::unique_ptr<DiceDropTarget> drop_;

@@ -106,6 +106,17 @@ WindowBase* WindowManager::TopWindow() const {
     return nullptr;
 }
 
+bool WindowManager::IsCovered(const WindowBase& window) const {
+    gui::GComponent* layer = layer_.get();
+    gui::GComponent* view = window.GetView();
+    if (!layer || !view) return false;
+    const int mine = layer->GetChildIndex(view);
+    for (const WindowBase* w : windows_)
+        if (w != &window && w->IsShowing() && w->GetView() && layer->GetChildIndex(w->GetView()) > mine)
+            return true;
+    return false;
+}
+
 void WindowManager::OnUpdate(int elapsedMs) {
     ForEachWindow([elapsedMs](WindowBase& w) { w.OnUpdate(elapsedMs); });
 

@@ -45,6 +45,8 @@ class WindowManager : public MessageReceiver, public IManager, public ITickable 
     // From the last window down, the first showing one with a banner wish; the first window of the
     // list when the walk reaches it, whatever its state. Null for an empty list.
     WindowBase* TopWindow() const;
+    // Another showing window is drawn over `window`'s view in the layer.
+    bool IsCovered(const WindowBase& window) const;
     void ResetIdle();
 
     gui::GComponent* WindowLayer() const { return layer_.get(); }
