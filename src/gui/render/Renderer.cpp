@@ -30,6 +30,29 @@ int ArcSegments(float radiusPx) {
     return std::clamp(int(std::ceil((kPi / 2) / step)), 2, 48);
 }
 
+// The directions of a rounded rectangle's outline points, clockwise from the top of its top-right
+// corner: f(corner, cos, sin) segs + 1 times per corner, corners 0 to 3 being top-right, bottom-right,
+// bottom-left and top-left.
+template <class F>
+void ForCornerPoints(int segs, F f) {
+    for (int corner = 0; corner < 4; ++corner) {
+        const float start = -kPi / 2 + corner * (kPi / 2);  // the top-right corner starts pointing up
+        for (int k = 0; k <= segs; ++k) {
+            const float ang = start + (kPi / 2) * float(k) / float(segs);
+            f(corner, std::cos(ang), std::sin(ang));
+        }
+    }
+}
+
+// The directions of an ellipse's segs outline points, clockwise from the right: f(cos, sin).
+template <class F>
+void ForEllipsePoints(int segs, F f) {
+    for (int k = 0; k < segs; ++k) {
+        const float ang = 2 * kPi * float(k) / float(segs);
+        f(std::cos(ang), std::sin(ang));
+    }
+}
+
 float Cross(float ax, float ay, float bx, float by, float cx, float cy) {
     return (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
 }
@@ -665,16 +688,11 @@ void Renderer::FillRect(const Affine& toScreen, float width, float height, Color
         return;
     }
     if (DrawShapeMask(ShapeSpriteCache::Kind::RoundedRect, toScreen, width, height, r, col)) return;
-    int segs = ArcSegments(r * ScreenScale(toScreen));
     const float cxs[4] = {width - r, width - r, r, r};
     const float cys[4] = {r, height - r, height - r, r};
-    for (int corner = 0; corner < 4; ++corner) {
-        float start = -kPi / 2 + corner * (kPi / 2);  // top-right corner starts pointing up
-        for (int s = 0; s <= segs; ++s) {
-            float ang = start + (kPi / 2) * float(s) / float(segs);
-            push(cxs[corner] + r * std::cos(ang), cys[corner] + r * std::sin(ang));
-        }
-    }
+    ForCornerPoints(ArcSegments(r * ScreenScale(toScreen)), [&](int corner, float cs, float sn) {
+        push(cxs[corner] + r * cs, cys[corner] + r * sn);
+    });
     FillConvexScreen(col);
 }
 
@@ -688,13 +706,12 @@ void Renderer::FillEllipse(const Affine& toScreen, float width, float height, Co
     float rPx = std::max(width, height) / 2 * ScreenScale(toScreen);
     int segs = ArcSegments(rPx) * 4;
     scratch_.clear();
-    for (int s = 0; s < segs; ++s) {
-        float ang = 2 * kPi * float(s) / float(segs);
+    ForEllipsePoints(segs, [&](float cs, float sn) {
         float sx, sy;
-        toScreen.Apply(width / 2 * (1 + std::cos(ang)), height / 2 * (1 + std::sin(ang)), sx, sy);
+        toScreen.Apply(width / 2 * (1 + cs), height / 2 * (1 + sn), sx, sy);
         scratch_.push_back(sx);
         scratch_.push_back(sy);
-    }
+    });
     FillConvexScreen(col);
 }
 
@@ -773,15 +790,10 @@ void Renderer::StrokeRect(const Affine& toScreen, float width, float height, Col
     const float icx[4] = {width - lw - ri, width - lw - ri, lw + ri, lw + ri};
     const float icy[4] = {lw + ri, height - lw - ri, height - lw - ri, lw + ri};
     const int base = BeginSolid(SDL_BLENDMODE_BLEND);
-    for (int corner = 0; corner < 4; ++corner) {
-        const float start = -kPi / 2 + corner * (kPi / 2);  // top-right corner starts pointing up
-        for (int k = 0; k <= segs; ++k) {
-            const float ang = start + (kPi / 2) * float(k) / float(segs);
-            const float cs = std::cos(ang), sn = std::sin(ang);
-            AddVertex(toScreen, ocx[corner] + r * cs, ocy[corner] + r * sn, col, 0.5f, 0.5f);
-            AddVertex(toScreen, icx[corner] + ri * cs, icy[corner] + ri * sn, col, 0.5f, 0.5f);
-        }
-    }
+    ForCornerPoints(segs, [&](int corner, float cs, float sn) {
+        AddVertex(toScreen, ocx[corner] + r * cs, ocy[corner] + r * sn, col, 0.5f, 0.5f);
+        AddVertex(toScreen, icx[corner] + ri * cs, icy[corner] + ri * sn, col, 0.5f, 0.5f);
+    });
     AddRingIndices(base, 4 * (segs + 1));
 }
 
@@ -795,12 +807,10 @@ void Renderer::StrokeEllipse(const Affine& toScreen, float width, float height, 
     const float lw = std::min({lineWidth, rx, ry});
     const int segs = ArcSegments(std::max(rx, ry) * ScreenScale(toScreen)) * 4;
     const int base = BeginSolid(SDL_BLENDMODE_BLEND);
-    for (int k = 0; k < segs; ++k) {
-        const float ang = 2 * kPi * float(k) / float(segs);
-        const float cs = std::cos(ang), sn = std::sin(ang);
+    ForEllipsePoints(segs, [&](float cs, float sn) {
         AddVertex(toScreen, rx + rx * cs, ry + ry * sn, col, 0.5f, 0.5f);
         AddVertex(toScreen, rx + (rx - lw) * cs, ry + (ry - lw) * sn, col, 0.5f, 0.5f);
-    }
+    });
     AddRingIndices(base, segs);
 }
 
